@@ -1,0 +1,157 @@
+#include "server/catalogue.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+namespace sixfold::server {
+
+using nlohmann::json;
+
+// Small groups of numbers are written as arrays, in the order of their fields, to keep a row on one line.
+static void from_json(const json& row, Attributes& out) {
+    out = {row.at(0), row.at(1), row.at(2), row.at(3)};
+}
+
+static void from_json(const json& row, BattleStats& out) {
+    out = {row.at(0), row.at(1), row.at(2), row.at(3), row.at(4), row.at(5), row.at(6), row.at(7), row.at(8)};
+}
+
+static void from_json(const json& row, SoulPrice& out) {
+    out = {row.at(0), row.at(1), row.at(2)};
+}
+
+namespace {
+
+constexpr int kFirstEquipment = 1000;
+
+HeroDef readHero(const json& row) {
+    HeroDef hero{.id = row.at("id"),
+                 .grade = row.at("grade"),
+                 .job = row.at("job"),
+                 .sex = row.at("sex"),
+                 .soldierClass = row.at("soldierClass"),
+                 .skill = row.at("skill"),
+                 .attributes = row.at("attributes"),
+                 .soulItem = row.value("soul", -1),
+                 .favouriteGift = row.value("gift", -1)};
+    const int pictures = row.value("pictures", 2);
+    for (int number = 0; number < row.value("skins", 1); ++number)
+        hero.skins.push_back({hero.id, number, pictures >= 1, pictures >= 2});
+    return hero;
+}
+
+void readHeroes(const json& file, Catalogue& out) {
+    for (const json& row : file.at("heroes")) out.heroes.push_back(readHero(row));
+    for (const json& row : file.at("skills"))
+        out.skills.push_back({row.at("id"), row.at("base"), row.at("perLevel"), row.at("firstTime"),
+                              row.at("reuseTime"), row.at("duration")});
+}
+
+void readSoldiers(const json& file, Catalogue& out) {
+    for (const json& row : file.at("types"))
+        out.soldierTypes.push_back({row.at("id"), row.at("formations"), row.at("attack"), row.at("defence")});
+    std::map<std::string, Weapon> weapons;
+    for (const json& row : file.at("weapons"))
+        weapons[row.at("name")] = {row.at("atkKind"), row.at("atkStyle"),    row.at("atkType"),
+                                   row.at("hitType"), row.at("searchRange"), row.at("searchPosX"),
+                                   row.at("range"),   row.at("time"),        row.at("sizeX"),
+                                   row.at("sizeZ"),   row.at("posX")};
+    for (const json& row : file.at("classes"))
+        out.classes.push_back({row.at("id"), row.at("type"), row.at("tier"), row.at("power"), row.at("stats"),
+                               weapons.at(row.at("weapon"))});
+    for (const json& row : file.at("changes"))
+        out.classChanges.push_back({row.at("from"), row.at("to"), row.at("level"), row.at("gold")});
+}
+
+void readItems(const json& file, Catalogue& out) {
+    using enum ItemKind;
+    const std::map<std::string, ItemKind> kinds{
+        {"manual", Manual}, {"stone", Stone},   {"medicine", Medicine},
+        {"tome", Tome},     {"supply", Supply}, {"soul", Soul},
+        {"ring", Ring},     {"gift", Gift},     {"valuable", Valuable}};
+    const std::map<std::string, ItemUse> uses{{"", ItemUse::None},           {"gold", ItemUse::Gold},
+                                              {"stamina", ItemUse::Stamina}, {"weapon", ItemUse::Weapon},
+                                              {"armour", ItemUse::Armour},   {"summon", ItemUse::Summon}};
+    for (const json& row : file.at("items"))
+        out.items.push_back({row.at("id"), kinds.at(row.at("kind")), row.at("price"), row.value("value", 0),
+                             uses.at(row.value("use", ""))});
+    const int soulPrice = file.at("soulPricePerGrade");
+    for (const HeroDef& hero : out.heroes)
+        if (hero.playable()) out.items.push_back({hero.soulItem, Soul, soulPrice * hero.grade});
+}
+
+// Each row is a type of equipment, and yields one piece for every grade that has a price.
+void readEquipment(const json& file, Catalogue& out) {
+    int firstOfType = kFirstEquipment;
+    for (const json& row : file.at("equipment")) {
+        const Attributes bonus = row.at("bonusPerGrade");
+        int grade = 0;
+        for (const int price : file.at("equipmentPrices")) {
+            ++grade;
+            out.equipment.push_back({firstOfType + grade, row.at("type"), grade, price,
+                                     bonus.percent(100 * grade), row.at("jobs")});
+        }
+        firstOfType += 10;
+    }
+}
+
+void readGrowth(const json& file, Catalogue& out) {
+    const json& limits = file.at("limits");
+    out.limits = {limits.at("maxGrade"),     limits.at("maxRein"),       limits.at("maxAffection"),
+                  limits.at("maxStarters"),  limits.at("mainHeroShare"), limits.at("subHeroShare"),
+                  limits.at("maxEquipment"), limits.at("maxStack"),      limits.at("sellPercent")};
+    const std::vector<int> slotLevels = file.at("subSlotLevels");
+    for (const int exp : file.at("levelExp")) {
+        const auto open = std::ranges::upper_bound(slotLevels, out.maxLevel() + 1) - slotLevels.begin();
+        out.levels.push_back({exp, static_cast<int>(open)});
+    }
+    for (const json& row : file.at("grades"))
+        out.grades.push_back({row.at("id"), row.at("exchange"), row.at("steps"), row.at("duplicate").at(0),
+                              row.at("duplicate").at(1)});
+    for (const json& row : file.at("skillUps"))
+        out.skillUps.push_back({row.at("id"), row.at("seconds"), row.at("item"), row.at("amount")});
+    for (const json& row : file.at("stones"))
+        out.stones.push_back({row.at("id"), row.at("kind"), row.at("min"), row.at("max")});
+    for (const json& row : file.at("gifts"))
+        out.gifts.push_back({row.at("id"), row.at("plain"), row.at("favourite")});
+    for (const json& row : file.at("injuries"))
+        out.injuries.push_back({row.at("id"), row.at("hurt"), row.at("seconds"), row.at("cures")});
+}
+
+}  // namespace
+
+Attributes& Attributes::operator+=(const Attributes& other) {
+    return *this = {str + other.str, wis + other.wis, dex + other.dex, luk + other.luk};
+}
+
+Attributes Attributes::percent(int share) const {
+    return {str * share / 100, wis * share / 100, dex * share / 100, luk * share / 100};
+}
+
+bool EquipDef::fits(int job) const {
+    return std::ranges::find(jobs, job) != jobs.end();
+}
+
+json readTable(const std::filesystem::path& file) {
+    try {
+        return json::parse(std::ifstream(file));
+    } catch (const json::exception& error) {
+        throw std::runtime_error("cannot read " + file.string() + ": " + error.what());
+    }
+}
+
+Catalogue Catalogue::load(const std::filesystem::path& folder) {
+    Catalogue catalogue;
+    readHeroes(readTable(folder / "heroes.json"), catalogue);
+    readSoldiers(readTable(folder / "soldiers.json"), catalogue);
+    const json belongings = readTable(folder / "items.json");
+    readItems(belongings, catalogue);
+    readEquipment(belongings, catalogue);
+    readGrowth(readTable(folder / "growth.json"), catalogue);
+    return catalogue;
+}
+
+}  // namespace sixfold::server

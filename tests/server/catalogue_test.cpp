@@ -1,0 +1,62 @@
+#include "server/catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "server/unit_stats.h"
+
+namespace sixfold::server {
+namespace {
+
+class CatalogueTest : public testing::Test {
+protected:
+    const Catalogue catalogue =
+        Catalogue::load(std::filesystem::canonical("/proc/self/exe").parent_path() / "../assets/catalogue");
+};
+
+TEST_F(CatalogueTest, EveryHeroHasWhatTheScreensAskFor) {
+    std::set<int> skillsInUse;
+    for (const HeroDef& hero : catalogue.heroes) {
+        SCOPED_TRACE(hero.id);
+        EXPECT_TRUE(catalogue.classes.find(hero.soldierClass));
+        EXPECT_TRUE(catalogue.skills.find(hero.skill));
+        if (!hero.playable()) continue;
+        skillsInUse.insert(hero.skill);
+        EXPECT_EQ(hero.grade + std::ssize(catalogue.grades.at(hero.grade).steps), catalogue.limits.maxGrade);
+        EXPECT_EQ(catalogue.gifts.find(hero.favouriteGift) != nullptr, hero.id != kPlayerHero);
+    }
+    EXPECT_EQ(skillsInUse.size(), catalogue.skills.size());
+}
+
+// The client ends an attack cycle before it tests for the strike, so too short a cycle never deals a blow.
+TEST_F(CatalogueTest, EveryClassStrikesEvenWhenHastened) {
+    constexpr int kHaste = 12;
+    const int haste = catalogue.skills.at(kHaste).val1(catalogue.maxSkillLevel());
+    for (const SoldierClass& soldiers : catalogue.classes) {
+        const int wholeSecondsSaved = soldiers.weapon.time * haste / 100'000;
+        const int latestStrike = soldiers.weapon.atkType == 1 ? 20 : 10;
+        EXPECT_GT(soldiers.weapon.time - 10 * wholeSecondsSaved, latestStrike) << soldiers.id;
+    }
+}
+
+TEST_F(CatalogueTest, EveryKindOfCareShowsInTheUnit) {
+    const auto power = [&](const HeroBuild& hero, UnitBuild unit = {.soldierClass = 4}) {
+        unit.mainHero = heroStats(catalogue, hero).total;
+        return unitStats(catalogue, unit).power;
+    };
+    const int fresh = power({.hero = 1300});
+    EXPECT_GT(power({.hero = 1300, .gradeUps = 1}), fresh);
+    EXPECT_GT(power({.hero = 1300, .reinforcement = {.dex = 3}}), fresh);
+    EXPECT_GT(power({.hero = 1300, .equipment = {1021}}), fresh);
+    EXPECT_GT(power({.hero = 1300, .affection = 10000}), fresh);
+    EXPECT_GT(power({.hero = 1300, .affection = 10000, .married = true}),
+              power({.hero = 1300, .affection = 10000}));
+    EXPECT_LT(power({.hero = 1300, .injury = 1}), fresh);
+    EXPECT_GT(power({.hero = 1300}, {.soldierClass = 4, .level = 2}), fresh);
+    EXPECT_GT(power({.hero = 1300}, {.soldierClass = 9}), fresh);
+    EXPECT_GT(power({.hero = 1300}, {.soldierClass = 4, .subHeroes = {{20, 10, 14, 12}}}), fresh);
+}
+
+}  // namespace
+}  // namespace sixfold::server
