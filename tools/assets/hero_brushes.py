@@ -94,7 +94,7 @@ def locks(data, width):
     result = []
     for curve in curves(data):
         stations = [point_on(curve, step / steps) for step in range(steps + 1)]
-        halves = [width / 2 * swell(.04 + .96 * step / steps) for step in range(steps + 1)]
+        halves = [width / 2 * math.sin(math.pi * (step / steps) ** .85) ** 1.05 for step in range(steps)] + [0]
         away = -1 if stations[-1][0].imag > stations[0][0].imag else 1
 
         def streak(first, last, across, thickness):

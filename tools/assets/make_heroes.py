@@ -15,6 +15,7 @@ from job import ASSETS, picture_job
 FOLDER = ASSETS / "parts" / "heroes"
 SHADOW_TINTS = {"skin": "#e4b4ac", "trim": "#c49a80", "hair": "#b8a0b4"}
 COOL_TINT = "#a8a2c4"
+GRADED = {"$metal", "$trim", "$glow", "$steel", "$cape"}
 ARM_BONE, LEG_BONE = 125, 215
 
 
@@ -57,8 +58,9 @@ def skeleton(pose, build):
 
     places = {"head": f"translate(0 174) rotate({pose['tilt']} 0 60) scale(1.06)",
               "chest": f"rotate({pose['lean']} 0 470)",
+              "cape": f"rotate({-pose.getfloat('lean')} 0 290) scale({1 + (breadth - 1) / 2:.2f} 1)",
               "trunk": f"scale({breadth} 1)",
-              "hips": f"rotate({-pose.getfloat('lean')} 0 470) scale({1 + (breadth - 1) * .7:.2f} 1)"}
+              "hips": f"rotate({-pose.getfloat('lean') * .8:.1f} 0 470) scale({1 + (breadth - 1) * .7:.2f} 1)"}
     for side in ("main", "off"):
         shoulder = complex(80 + spread, 308)
         elbow, hand = joints(side + "-arm", spread)
@@ -94,8 +96,7 @@ class Painter:
             return self.plain(node)
         transform = self.places[node.get("at")] if "at" in node.attrib else node.get("transform")
         extras = f' transform="{transform}"' if transform else ""
-        if "opacity" in node.attrib:
-            extras += f' opacity="{node.get("opacity")}"'
+        extras += "".join(f' {key}="{value}"' for key, value in node.items() if key in ("opacity", "mask"))
         return f"<g{extras}>{brush(node)}</g>" if extras else brush(node)
 
     def plain(self, node):
@@ -181,7 +182,7 @@ class Painter:
                         f'transform="translate({self.facing * line * .3:.1f} {line * .3:.1f})"/>')
         inside = f'{path} fill="{colour}{"-" if depth else ""}"/>'
         if depth:
-            lit = f"url(#{colour[1:]})" if colour in ("$metal", "$trim", "$glow", "$steel") else colour
+            lit = f"url(#{colour[1:]})" if colour in GRADED else colour
             inside += f'{path} fill="{lit}" transform="translate({-depth * self.facing} {-depth * .45:.1f})"/>'
         if depth > 3 and colour != "$skin" and not colour.endswith("-"):
             inside += (f'{path} fill="none" stroke="{colour}+" stroke-opacity=".7" stroke-width="2.4" '
