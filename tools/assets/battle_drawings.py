@@ -38,7 +38,7 @@ def use(names, transform=""):
 
 
 def used_by(svg):
-    direct = set(re.findall(r'href="#([^"]+)"', svg)) & library().keys()
+    direct = set(re.findall(r'(?:href="|url\()#([\w-]+)', svg)) & library().keys()
     return direct.union(*(used_by(source(name)) for name in direct))
 
 
