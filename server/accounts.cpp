@@ -1,0 +1,136 @@
+#include "server/accounts.h"
+
+#include <sodium.h>
+
+#include <stdexcept>
+
+#include "server/refusal.h"
+
+namespace sixfold::server {
+namespace {
+
+constexpr int kUnknownPlatform = 91002;
+constexpr int kBadPlatformId = 91003;
+constexpr int kNoAccount = 91045;
+
+constexpr int kOwnAccountType = -1;
+constexpr int kLastPlatformType = 3;
+constexpr std::size_t kLongestPlatformId = 128;
+
+// The least that OWASP recommends for Argon2id; the server shares its process with the game.
+constexpr unsigned long long kHashPasses = 2;
+constexpr std::size_t kHashMemory = 19 << 20;
+
+std::optional<Account> accountFrom(const Database::Columns& row) {
+    if (row.empty()) return std::nullopt;
+    return Account{std::stoll(row[0]), row[1], row[2], row[3]};
+}
+
+}  // namespace
+
+std::string platformOf(const Form& form) {
+    const int type = form.number("lType");
+    if (type == kOwnAccountType) return "";
+    require(type >= 1 && type <= kLastPlatformType, kUnknownPlatform);
+    const std::string& id = form.text("pId");
+    require(!id.empty() && id.size() <= kLongestPlatformId && id.find('\0') == id.npos, kBadPlatformId);
+    return std::to_string(type) + ":" + id;
+}
+
+Accounts::Accounts(Database& database) : database_(database) {
+    if (sodium_init() < 0) throw std::runtime_error("Cannot start libsodium");
+    randombytes_buf(digestKey_.data(), digestKey_.size());
+    database_.run(R"(CREATE TABLE IF NOT EXISTS accounts (
+        number INTEGER PRIMARY KEY,
+        login TEXT COLLATE NOCASE UNIQUE,
+        password_hash TEXT NOT NULL,
+        platform TEXT UNIQUE,
+        name TEXT COLLATE NOCASE UNIQUE,
+        player TEXT NOT NULL))");
+}
+
+std::optional<Account> Accounts::withLogin(const std::string& login) {
+    return accountFrom(database_.run(
+        "SELECT number, login, password_hash, platform FROM accounts WHERE login = ?", {login}));
+}
+
+std::optional<Account> Accounts::withPlatform(const std::string& platform) {
+    return accountFrom(database_.run(
+        "SELECT number, login, password_hash, platform FROM accounts WHERE platform = ?", {platform}));
+}
+
+std::optional<Account> Accounts::find(const Form& form) {
+    if (const std::string platform = platformOf(form); !platform.empty()) return withPlatform(platform);
+    const std::optional<Account> account = withLogin(form.text("id"));
+    require(!account || isPassword(*account, form.text("pass")), kWrongPassword);
+    return account;
+}
+
+Account Accounts::verify(const Form& form) {
+    const std::optional<Account> account = find(form);
+    require(account.has_value(), kNoAccount);
+    return *account;
+}
+
+bool Accounts::isPassword(const Account& account, const std::string& password) {
+    const Digest digest = digestOf(password);
+    if (const auto known = matched_.find(account.passwordHash); known != matched_.end()) {
+        return sodium_memcmp(known->second.data(), digest.data(), digest.size()) == 0;
+    }
+    if (crypto_pwhash_str_verify(account.passwordHash.c_str(), password.data(), password.size()) != 0) {
+        return false;
+    }
+    matched_[account.passwordHash] = digest;
+    return true;
+}
+
+std::string Accounts::hashPassword(const std::string& password) {
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str_alg(hash, password.data(), password.size(), kHashPasses, kHashMemory,
+                              crypto_pwhash_ALG_ARGON2ID13) != 0) {
+        throw std::runtime_error("Not enough memory to hash a password");
+    }
+    matched_[hash] = digestOf(password);
+    return hash;
+}
+
+bool Accounts::isNameTaken(const std::string& name, const std::string& ownName) {
+    return !database_.run("SELECT 1 FROM accounts WHERE name = ? AND name <> ?", {name, ownName}).empty();
+}
+
+void Accounts::create(const Account& account, const Player& player) {
+    database_.run(
+        "INSERT INTO accounts (login, password_hash, platform, player) "
+        "VALUES (NULLIF(?, ''), ?, NULLIF(?, ''), ?)",
+        {account.login, account.passwordHash, account.platform, toJson(player)});
+}
+
+void Accounts::update(const Account& account) {
+    database_.run(
+        "UPDATE accounts SET login = NULLIF(?, ''), password_hash = ?, platform = NULLIF(?, '') "
+        "WHERE number = ?",
+        {account.login, account.passwordHash, account.platform, account.number});
+}
+
+void Accounts::remove(const Account& account) {
+    database_.run("DELETE FROM accounts WHERE number = ?", {account.number});
+}
+
+Player Accounts::load(const Account& account) {
+    return playerFromJson(
+        database_.run("SELECT player FROM accounts WHERE number = ?", {account.number}).at(0));
+}
+
+void Accounts::save(const Account& account, const Player& player) {
+    database_.run("UPDATE accounts SET name = NULLIF(?, ''), player = ? WHERE number = ?",
+                  {player.name, toJson(player), account.number});
+}
+
+Accounts::Digest Accounts::digestOf(const std::string& password) const {
+    Digest digest;
+    crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(password.data()),
+                       password.size(), digestKey_.data(), digestKey_.size());
+    return digest;
+}
+
+}  // namespace sixfold::server

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "server/database.h"
+#include "server/form.h"
+#include "server/player.h"
+
+namespace sixfold::server {
+
+// How a player gets in: with a login and password, through a platform, or both. What is not set is empty.
+struct Account {
+    std::int64_t number = 0;
+    std::string login;
+    std::string passwordHash;
+    std::string platform;  // as platformOf() writes it
+};
+
+// The platform sign-in that a form names, or an empty text when it signs in with a login and password.
+std::string platformOf(const Form& form);
+
+// The stored accounts with their players. Logins and names are unique whatever their letter case.
+class Accounts {
+public:
+    explicit Accounts(Database& database);
+
+    std::optional<Account> withLogin(const std::string& login);
+    std::optional<Account> withPlatform(const std::string& platform);
+    // The account that a form's account fields name, if there is one. A wrong password refuses the request.
+    std::optional<Account> find(const Form& form);
+    // As find(), but a missing account refuses the request too.
+    Account verify(const Form& form);
+
+    bool isPassword(const Account& account, const std::string& password);
+    std::string hashPassword(const std::string& password);
+    // Whether a player other than the one called `ownName` has the name.
+    bool isNameTaken(const std::string& name, const std::string& ownName = "");
+
+    void create(const Account& account, const Player& player);
+    void update(const Account& account);
+    void remove(const Account& account);
+
+    Player load(const Account& account);
+    void save(const Account& account, const Player& player);
+
+private:
+    using Digest = std::array<unsigned char, 32>;
+
+    Digest digestOf(const std::string& password) const;
+
+    Database& database_;
+    // Argon2 is slow on purpose and every request carries the password, so one that has matched its hash is
+    // remembered as a digest, under a key that lasts for this run only.
+    Digest digestKey_;
+    std::map<std::string, Digest> matched_;
+};
+
+}  // namespace sixfold::server

@@ -1,0 +1,78 @@
+#include "server/belongings.h"
+
+namespace sixfold::server {
+namespace {
+
+// Picks which of its three messages the client shows after a use; 0 bars the use.
+int useMessage(ItemUse use) {
+    switch (use) {
+        case ItemUse::None: return 0;
+        case ItemUse::Gold: return 1;
+        case ItemUse::Stamina: return 2;
+        default: return 3;
+    }
+}
+
+}  // namespace
+
+int wornPiece(const Catalogue& catalogue, const Player& player, int heroId, int slot) {
+    for (const auto& [id, piece] : player.equipment)
+        if (piece.wearer == heroId && catalogue.equipment.at(piece.kind).slot() == slot) return id;
+    return kNone;
+}
+
+int salePrice(const Catalogue& catalogue, int fullPrice) {
+    return catalogue.limits.sellPercent * fullPrice / 100;
+}
+
+Row attributeCells(const Attributes& attributes, const std::string& prefix) {
+    return {{prefix + "str", attributes.str},
+            {prefix + "wis", attributes.wis},
+            {prefix + "dex", attributes.dex},
+            {prefix + "luk", attributes.luk}};
+}
+
+Row pictureCells(const SkinDef& skin) {
+    return {{"img1", skin.image1()}, {"px1", kPictureOffsetX}, {"py1", kPictureOffsetY},
+            {"img2", skin.image2()}, {"px2", kPictureOffsetX}, {"py2", kPictureOffsetY}};
+}
+
+Row equipmentRow(const Catalogue& catalogue, const Player& player, const Equipment& piece) {
+    const EquipDef& def = catalogue.equipment.at(piece.kind);
+    const HeroDef* wearer = catalogue.heroes.find(piece.wearer);
+    return Row{{"idx", piece.id},
+               {"eIdx", def.id},
+               {"name", def.nameText()},
+               {"ex", def.exText()},
+               {"img", def.image()},
+               {"grade", def.grade},
+               {"kind", 0},
+               {"slot", def.slot()},
+               {"type", def.type},
+               {"gold", def.price},
+               {"goldVal", salePrice(catalogue, def.price)},
+               {"state", wearer ? 1 : 0},
+               {"hIdx", piece.wearer},
+               {"hName", wearer ? wearer->nameText() : kNone},
+               {"hImg", wearer ? wearer->skins.at(player.heroes.at(wearer->id).skinNumber).image1() : "-1"}}
+        .add(attributeCells(def.bonus));
+}
+
+void addItemRows(Reply& reply, const Catalogue& catalogue, const Player& player) {
+    reply.list("item");
+    for (const auto& [id, count] : player.items) {
+        const ItemDef& item = catalogue.items.at(id);
+        reply.add("item", {{"idx", id},
+                           {"iIdx", id},
+                           {"cnt", count},
+                           {"name", item.nameText()},
+                           {"ex", item.exText()},
+                           {"img", item.image()},
+                           {"kind", static_cast<int>(item.kind)},
+                           {"bUse", useMessage(item.use)},
+                           {"val", item.value},
+                           {"gold", item.price}});
+    }
+}
+
+}  // namespace sixfold::server

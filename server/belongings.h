@@ -1,0 +1,21 @@
+#pragma once
+
+#include "server/catalogue.h"
+#include "server/player.h"
+#include "server/reply.h"
+
+namespace sixfold::server {
+
+// The id of the piece that the hero wears in the slot, or kNone.
+int wornPiece(const Catalogue& catalogue, const Player& player, int heroId, int slot);
+int salePrice(const Catalogue& catalogue, int fullPrice);
+
+// "str", "wis", "dex" and "luk", each behind `prefix`.
+Row attributeCells(const Attributes& attributes, const std::string& prefix = "");
+// "img1", "img2" and their offsets.
+Row pictureCells(const SkinDef& skin);
+Row equipmentRow(const Catalogue& catalogue, const Player& player, const Equipment& piece);
+// Fills the list "item" with every stack.
+void addItemRows(Reply& reply, const Catalogue& catalogue, const Player& player);
+
+}  // namespace sixfold::server

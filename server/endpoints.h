@@ -1,0 +1,19 @@
+#pragma once
+
+#include "server/request.h"
+
+namespace sixfold::server {
+
+// Each feature's file in endpoints/ adds its own.
+void addTitleEndpoints(Endpoints& endpoints);
+void addAccountEndpoints(Endpoints& endpoints);
+void addStoryEndpoints(Endpoints& endpoints);
+void addLobbyEndpoints(Endpoints& endpoints);
+void addPostEndpoints(Endpoints& endpoints);
+void addLobbyShopEndpoints(Endpoints& endpoints);
+void addStageMapEndpoints(Endpoints& endpoints);
+void addBattleEndpoints(Endpoints& endpoints);
+
+Endpoints allEndpoints();
+
+}  // namespace sixfold::server

@@ -1,0 +1,139 @@
+#include "server/game_server.h"
+
+#include <spdlog/spdlog.h>
+
+#include <ctime>
+#include <mutex>
+#include <random>
+
+#include "server/accounts.h"
+#include "server/army.h"
+#include "server/campaign.h"
+#include "server/catalogue.h"
+#include "server/data_folder.h"
+#include "server/endpoints.h"
+#include "server/lobby.h"
+#include "server/wallet.h"
+
+namespace sixfold::server {
+namespace {
+
+constexpr int kCannotPlay = 91010;
+constexpr int kNotSaved = 91033;
+
+Seconds systemTime() {
+    return std::time(nullptr);
+}
+
+// Brings a saved player up to the time of the request.
+void catchUp(Request& request) {
+    Player& player = request.player;
+    refill(player.wallet, request.now);
+    advanceHeroes(player, request.now);
+    if (dayOf(request.now) > player.lastLoginDay) {
+        player.lastLoginDay = dayOf(request.now);
+        player.count(Deed::kLogin);
+    }
+}
+
+Reply runForPlayer(OpenRequest& open, std::string_view endpoint, Endpoints::Handler handler) {
+    open.lobby.service.requireOpen(open.now);
+    const Account account = open.accounts.verify(open.form);
+    Player player = open.accounts.load(account);
+    // The lobby's reply is what tells a player of the ban.
+    require(player.bannedUntil <= open.now || endpoint == "0400_main.php", kCannotPlay);
+    Request request{open, player};
+    catchUp(request);
+    Reply reply = handler(request);
+    open.accounts.save(account, player);
+    return reply;
+}
+
+}  // namespace
+
+struct GameServer::State {
+    explicit State(const ServerOptions& options)
+        : catalogue(Catalogue::load(options.catalogueDir)),
+          campaign(loadCampaign(options.catalogueDir)),
+          lobby(loadLobby(options.catalogueDir)),
+          folder(options.dataDir),
+          database(folder.privateFile("server.db")),
+          accounts(database),
+          clock(options.clock ? options.clock : systemTime),
+          random(options.seed != 0 ? options.seed : std::random_device{}()) {}
+
+    const Endpoints endpoints = allEndpoints();
+    const Catalogue catalogue;
+    const Campaign campaign;
+    const Lobby lobby;
+    const DataFolder folder;
+    Database database;
+    Accounts accounts;
+    Clock clock;
+    Random random;
+    std::mutex mutex;
+};
+
+GameServer::GameServer(const ServerOptions& options) : state_(std::make_unique<State>(options)) {}
+
+GameServer::~GameServer() = default;
+
+std::string GameServer::handle(std::string_view endpoint, const Form& form) {
+    State& state = *state_;
+    const auto open = state.endpoints.open.find(endpoint);
+    const bool isOpen = open != state.endpoints.open.end();
+    const Endpoints::Handler guarded = isOpen ? nullptr : state.endpoints.guarded.at(std::string(endpoint));
+
+    const std::scoped_lock lock(state.mutex);
+    try {
+        Transaction transaction(state.database);
+        OpenRequest request{form,           state.clock(), state.random, state.accounts, state.catalogue,
+                            state.campaign, state.lobby};
+        const Reply reply = isOpen ? open->second(request) : runForPlayer(request, endpoint, guarded);
+        transaction.commit();
+        return reply.json();
+    } catch (const Refusal& refusal) {
+        return Reply(refusal.text).json();
+    } catch (const std::exception& error) {
+        spdlog::error("The server could not answer {}: {}", endpoint, error.what());
+        return Reply(kNotSaved).json();
+    }
+}
+
+std::string GameServer::handleBody(std::string_view endpoint, std::string_view body) {
+    try {
+        return handle(endpoint, Form::parse(endpoint, body));
+    } catch (const Refusal& refusal) {
+        return Reply(refusal.text).json();
+    }
+}
+
+void GameServer::withPlayer(const Form& account, const std::function<void(Player&)>& use) {
+    const std::scoped_lock lock(state_->mutex);
+    const Account verified = state_->accounts.verify(account);
+    Player player = state_->accounts.load(verified);
+    use(player);
+    state_->accounts.save(verified, player);
+}
+
+const Endpoints& GameServer::endpoints() const {
+    return state_->endpoints;
+}
+
+const Catalogue& GameServer::catalogue() const {
+    return state_->catalogue;
+}
+
+const Campaign& GameServer::campaign() const {
+    return state_->campaign;
+}
+
+const Lobby& GameServer::lobby() const {
+    return state_->lobby;
+}
+
+const DataFolder& GameServer::dataFolder() const {
+    return state_->folder;
+}
+
+}  // namespace sixfold::server

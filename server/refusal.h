@@ -1,0 +1,25 @@
+#pragma once
+
+namespace sixfold::server {
+
+// Thrown to turn a request down. Whatever the request had changed is dropped, and the client shows the text.
+struct Refusal {
+    int text;
+};
+
+[[noreturn]] inline void refuse(int text) {
+    throw Refusal{text};
+}
+
+inline void require(bool condition, int text) {
+    if (!condition) refuse(text);
+}
+
+// Texts that several features refuse with.
+inline constexpr int kWrongInput = 91005;
+inline constexpr int kWrongPassword = 91042;
+inline constexpr int kNotEnoughRunes = 91059;
+inline constexpr int kNotEnoughGold = 91060;
+inline constexpr int kNotEnoughItems = 91108;
+
+}  // namespace sixfold::server
