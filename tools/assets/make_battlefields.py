@@ -1,6 +1,9 @@
 """Each battlefield's backdrop, ground and standing props, scattered from assets/battle/battlefields.json."""
 import math
 import random
+from base64 import b64encode
+from dataclasses import replace
+from itertools import product
 
 from battle_drawings import document, palette, table, use
 from job import picture_job
@@ -8,6 +11,7 @@ from job import picture_job
 WIDTH = 1536
 GROUND_HEIGHT = 768
 BACKDROP_HEIGHT = 512
+BLEED = 16
 PROP_SIZE = 256
 PROP_FOOT = 236
 # The rows of a field's "distance", far to near: the line they stand on, their scale, how many there are, the
@@ -39,12 +43,13 @@ def patch(dice, radius, colour, opacity):
 
 
 def paving(dice, colours):
-    width, height = 96, 64
-    for row in range(GROUND_HEIGHT // height):
-        for column in range(WIDTH // width):
-            stone = (f'<rect x="2" y="2" width="{width - 4}" height="{height - 4}" rx="8" stroke="{colours["hollow"]}" '
-                     f'stroke-width="3" fill="{colours["light"]}" fill-opacity="{dice.uniform(0, 0.7):.2f}"/>')
-            yield wrapped(stone, (column + row % 2 / 2) * width, row * height, width + 1)
+    """Square flagstones, some of them split in two or four."""
+    side = 96
+    for left, top in product(range(0, WIDTH, side), range(0, GROUND_HEIGHT, side)):
+        width, height = (dice.choice((side, side, side // 2)) for _ in range(2))
+        for x, y in product(range(left, left + side, width), range(top, top + side, height)):
+            yield (f'<rect x="{x + 2}" y="{y + 2}" width="{width - 4}" height="{height - 4}" rx="8" stroke-width="3" '
+                   f'stroke="{colours["hollow"]}" fill="{colours["light"]}" fill-opacity="{dice.uniform(0, 0.7):.2f}"/>')
 
 
 def road(dice, colour):
@@ -89,12 +94,27 @@ def backdrop(field, colours, dice):
         yield f'<rect {cover} fill="url(#air)" opacity="{haze}"/>'
 
 
+def backdrop_job(resource, colours, shapes):
+    """Draws on a wider sheet and keeps its middle: the shading filter would mark the picture's edges with a seam."""
+    body = f'<g transform="translate({BLEED} 0)">{"".join(shapes)}</g>'
+    sheet = picture_job(resource, document(WIDTH + 2 * BLEED, BACKDROP_HEIGHT, colours, body))
+
+    def make(path):
+        sheet.make(path)
+        cropped = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{BACKDROP_HEIGHT}">'
+                   f'<image x="{-BLEED}" width="{WIDTH + 2 * BLEED}" height="{BACKDROP_HEIGHT}" '
+                   f'href="data:image/png;base64,{b64encode(path.read_bytes()).decode()}"/></svg>')
+        picture_job(resource, cropped).make(path)
+
+    return replace(sheet, make=make)
+
+
 def jobs():
     for number, field in enumerate(table("battlefields")):
         resource = f"02_image/040_battlefield/{number}"
         colours = palette(field["palette"]) | field["colours"]
         dice = random.Random(field["name"])
-        yield picture_job(f"{resource}_0", document(WIDTH, BACKDROP_HEIGHT, colours, "".join(backdrop(field, colours, dice))))
+        yield backdrop_job(f"{resource}_0", colours, backdrop(field, colours, dice))
         yield picture_job(f"{resource}_1", document(WIDTH, GROUND_HEIGHT, colours, "".join(ground(field, colours, dice))))
         for index, prop in enumerate(field["props"]):
             foot = f"translate({PROP_SIZE / 2} {PROP_FOOT}) scale(2)"
