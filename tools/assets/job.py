@@ -18,11 +18,12 @@ class Job:
     make: Callable[[Path], None]
 
 
-def run(*command, stdin=None):
+def run(*command, stdin=None, messages=False):
+    """Returns what the command writes to standard output or, with `messages`, to standard error."""
     done = subprocess.run([str(word) for word in command], input=stdin, capture_output=True)
     if done.returncode != 0:
         raise RuntimeError(f"{command[0]} failed: {done.stderr.decode(errors='replace')}")
-    return done.stdout
+    return done.stderr if messages else done.stdout
 
 
 def file_job(output, content):
