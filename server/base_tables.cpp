@@ -62,7 +62,7 @@ void writeSoldierTables(const Catalogue& catalogue, Reply& reply) {
                   {{"idx", form}, {"name", kFormationNames + form}, {"ex", kFormationDescriptions + form}});
     for (const SoldierType& type : catalogue.soldierTypes) reply.add("solType", soldierTypeRow(type));
     for (const ItemDef& item : catalogue.items)
-        if (item.kind == ItemKind::Manual)
+        if (item.kind == ItemKind::kManual)
             reply.add(
                 "lvUpItem",
                 {{"idx", item.id}, {"name", item.nameText()}, {"img", item.image()}, {"val", item.value}});

@@ -1,19 +1,34 @@
 #include "server/belongings.h"
 
+#include "server/refusal.h"
+
 namespace sixfold::server {
 namespace {
+
+constexpr int kNoSuchPiece = 91138;
+constexpr int kArmouryFull = 91160;
 
 // Picks which of its three messages the client shows after a use; 0 bars the use.
 int useMessage(ItemUse use) {
     switch (use) {
-        case ItemUse::None: return 0;
-        case ItemUse::Gold: return 1;
-        case ItemUse::Stamina: return 2;
+        case ItemUse::kNothing: return 0;
+        case ItemUse::kGold: return 1;
+        case ItemUse::kStamina: return 2;
         default: return 3;
     }
 }
 
 }  // namespace
+
+Equipment& ownPiece(Player& player, int id) {
+    const auto found = player.equipment.find(id);
+    require(found != player.equipment.end(), kNoSuchPiece);
+    return found->second;
+}
+
+void requireArmouryRoom(const Catalogue& catalogue, const Player& player, int pieces) {
+    require(std::ssize(player.equipment) + pieces <= catalogue.limits.maxEquipment, kArmouryFull);
+}
 
 int wornPiece(const Catalogue& catalogue, const Player& player, int heroId, int slot) {
     for (const auto& [id, piece] : player.equipment)

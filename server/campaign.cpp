@@ -140,6 +140,11 @@ bool isOpen(const Stage& stage, const Player& player) {
     return std::ranges::all_of(stage.winFirst, [&](int id) { return recordOf(player, id).wins > 0; });
 }
 
+int Campaign::chapterThatGives(int hero) const {
+    const auto stage = std::ranges::find(stages, std::optional(Reward{RewardType::kHero, hero}), &Stage::firstWinReward);
+    return stage == stages.end() ? kNone : stage->chapter;
+}
+
 int Campaign::nextStage(const Player& player) const {
     const Stage* last = stages.find(player.lastStage);
     if (!last) return stages.front().id;

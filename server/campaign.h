@@ -62,6 +62,8 @@ struct Campaign {
     // The stage that the map offers: the first still to win at the difficulty last played.
     int nextStage(const Player& player) const;
     int highestOpenStage(const Player& player) const;
+    // The chapter in which the hero joins the player, or kNone.
+    int chapterThatGives(int hero) const;
 };
 
 Campaign loadCampaign(const std::filesystem::path& folder);

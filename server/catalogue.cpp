@@ -1,10 +1,9 @@
 #include "server/catalogue.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 
-#include <nlohmann/json.hpp>
+#include "server/json_file.h"
 
 namespace sixfold::server {
 
@@ -69,18 +68,16 @@ void readSoldiers(const json& file, Catalogue& out) {
 void readItems(const json& file, Catalogue& out) {
     using enum ItemKind;
     const std::map<std::string, ItemKind> kinds{
-        {"manual", Manual}, {"stone", Stone},   {"medicine", Medicine},
-        {"tome", Tome},     {"supply", Supply}, {"soul", Soul},
-        {"ring", Ring},     {"gift", Gift},     {"valuable", Valuable}};
-    const std::map<std::string, ItemUse> uses{{"", ItemUse::None},           {"gold", ItemUse::Gold},
-                                              {"stamina", ItemUse::Stamina}, {"weapon", ItemUse::Weapon},
-                                              {"armour", ItemUse::Armour},   {"summon", ItemUse::Summon}};
+        {"manual", kManual}, {"stone", kStone},   {"medicine", kMedicine},
+        {"tome", kTome},     {"supply", kSupply}, {"soul", kSoul},
+        {"ring", kRing},     {"gift", kGift},     {"valuable", kValuable}};
+    const std::map<std::string, ItemUse> uses{{"", ItemUse::kNothing}, {"gold", ItemUse::kGold}, {"stamina", ItemUse::kStamina}, {"chest", ItemUse::kChest}, {"summon", ItemUse::kSummon}};
     for (const json& row : file.at("items"))
         out.items.push_back({row.at("id"), kinds.at(row.at("kind")), row.at("price"), row.value("value", 0),
                              uses.at(row.value("use", ""))});
     const int soulPrice = file.at("soulPricePerGrade");
     for (const HeroDef& hero : out.heroes)
-        if (hero.playable()) out.items.push_back({hero.soulItem, Soul, soulPrice * hero.grade});
+        if (hero.playable()) out.items.push_back({hero.soulItem, kSoul, soulPrice * hero.grade});
 }
 
 // Each row is a type of equipment, and yields one piece for every grade that has a price.
@@ -135,22 +132,16 @@ bool EquipDef::fits(int job) const {
     return std::ranges::find(jobs, job) != jobs.end();
 }
 
-json readTable(const std::filesystem::path& file) {
-    try {
-        return json::parse(std::ifstream(file));
-    } catch (const json::exception& error) {
-        throw std::runtime_error("cannot read " + file.string() + ": " + error.what());
-    }
-}
-
 Catalogue Catalogue::load(const std::filesystem::path& folder) {
     Catalogue catalogue;
-    readHeroes(readTable(folder / "heroes.json"), catalogue);
-    readSoldiers(readTable(folder / "soldiers.json"), catalogue);
-    const json belongings = readTable(folder / "items.json");
-    readItems(belongings, catalogue);
-    readEquipment(belongings, catalogue);
-    readGrowth(readTable(folder / "growth.json"), catalogue);
+    const auto read = [&](const char* name, void (*reader)(const json&, Catalogue&)) {
+        readJsonFile(folder / name, [&](const json& file) { reader(file, catalogue); });
+    };
+    read("heroes.json", readHeroes);
+    read("soldiers.json", readSoldiers);
+    read("items.json", readItems);
+    read("items.json", readEquipment);
+    read("growth.json", readGrowth);
     return catalogue;
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
 
 namespace sixfold::server {
 
@@ -118,17 +117,17 @@ struct ClassChange {
 };
 
 // The numbers travel on the wire; the client lists kind 9 on its gift screen.
-enum class ItemKind { Manual = 1, Stone, Medicine, Tome, Supply, Valuable, Soul, Ring, Gift };
+enum class ItemKind { kManual = 1, kStone, kMedicine, kTome, kSupply, kValuable, kSoul, kRing, kGift };
 
 // What using an item from the storage screen gives.
-enum class ItemUse { None, Gold, Stamina, Weapon, Armour, Summon };
+enum class ItemUse { kNothing, kGold, kStamina, kChest, kSummon };
 
 struct ItemDef {
     int id = 0;
-    ItemKind kind = ItemKind::Valuable;
+    ItemKind kind = ItemKind::kValuable;
     int price = 0;
     int value = 0;  // a manual's experience, or how much a use gives
-    ItemUse use = ItemUse::None;
+    ItemUse use = ItemUse::kNothing;
 
     int nameText() const { return 32000 + id; }
     int exText() const { return 33000 + id; }
@@ -240,11 +239,5 @@ struct Catalogue {
     const UnitLevel& level(int number) const { return levels.at(number - 1); }
     const SkinDef& skin(int skinId) const { return heroes.at(skinId / 100).skins.at(skinId % 100); }
 };
-
-// Parses one file of the catalogue; a failure names the file.
-nlohmann::json readTable(const std::filesystem::path& file);
-
-// Adds the tables that the client keeps for its whole run to a login reply.
-void writeBaseTables(const Catalogue& catalogue, nlohmann::json& reply);
 
 }  // namespace sixfold::server

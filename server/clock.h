@@ -29,4 +29,8 @@ constexpr Seconds untilNextDay(Seconds moment) {
     return kDay - moment % kDay;
 }
 
+constexpr Seconds untilNextWeek(Seconds moment) {
+    return (Seconds{weekOf(moment)} * 7 + 4) * kDay - moment;
+}
+
 }  // namespace sixfold::server

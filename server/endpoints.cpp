@@ -12,6 +12,13 @@ Endpoints allEndpoints() {
     addLobbyShopEndpoints(endpoints);
     addStageMapEndpoints(endpoints);
     addBattleEndpoints(endpoints);
+    addRosterEndpoints(endpoints);
+    addSoldierTrainingEndpoints(endpoints);
+    addHeroCareEndpoints(endpoints);
+    addShopEndpoints(endpoints);
+    addSummoningEndpoints(endpoints);
+    addStorageEndpoints(endpoints);
+    addQuestEndpoints(endpoints);
     return endpoints;
 }
 

@@ -13,6 +13,13 @@ void addPostEndpoints(Endpoints& endpoints);
 void addLobbyShopEndpoints(Endpoints& endpoints);
 void addStageMapEndpoints(Endpoints& endpoints);
 void addBattleEndpoints(Endpoints& endpoints);
+void addRosterEndpoints(Endpoints& endpoints);
+void addSoldierTrainingEndpoints(Endpoints& endpoints);
+void addHeroCareEndpoints(Endpoints& endpoints);
+void addShopEndpoints(Endpoints& endpoints);
+void addSummoningEndpoints(Endpoints& endpoints);
+void addStorageEndpoints(Endpoints& endpoints);
+void addQuestEndpoints(Endpoints& endpoints);
 
 Endpoints allEndpoints();
 

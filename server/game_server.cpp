@@ -12,7 +12,9 @@
 #include "server/catalogue.h"
 #include "server/data_folder.h"
 #include "server/endpoints.h"
+#include "server/endpoints/quests.h"
 #include "server/lobby.h"
+#include "server/offers.h"
 #include "server/wallet.h"
 
 namespace sixfold::server {
@@ -30,6 +32,7 @@ void catchUp(Request& request) {
     Player& player = request.player;
     refill(player.wallet, request.now);
     advanceHeroes(player, request.now);
+    beginQuestPeriods(player, request.now);
     if (dayOf(request.now) > player.lastLoginDay) {
         player.lastLoginDay = dayOf(request.now);
         player.count(Deed::kLogin);
@@ -56,6 +59,7 @@ struct GameServer::State {
         : catalogue(Catalogue::load(options.catalogueDir)),
           campaign(loadCampaign(options.catalogueDir)),
           lobby(loadLobby(options.catalogueDir)),
+          offers(Offers::load(options.catalogueDir, catalogue)),
           folder(options.dataDir),
           database(folder.privateFile("server.db")),
           accounts(database),
@@ -66,6 +70,7 @@ struct GameServer::State {
     const Catalogue catalogue;
     const Campaign campaign;
     const Lobby lobby;
+    const Offers offers;
     const DataFolder folder;
     Database database;
     Accounts accounts;
@@ -88,7 +93,7 @@ std::string GameServer::handle(std::string_view endpoint, const Form& form) {
     try {
         Transaction transaction(state.database);
         OpenRequest request{form,           state.clock(), state.random, state.accounts, state.catalogue,
-                            state.campaign, state.lobby};
+                            state.campaign, state.lobby, state.offers};
         const Reply reply = isOpen ? open->second(request) : runForPlayer(request, endpoint, guarded);
         transaction.commit();
         return reply.json();

@@ -110,6 +110,31 @@ enum class Deed {
     kSpendGold,
     kSpendRunes,
     kBuyGoods,
+    kSell,
+    kSummon,
+    kDrill,
+    kPromote,
+    kReinforce,
+    kGift,
+    kClaimDailyQuest,
+};
+
+// Where the deeds stood when a day or a week began.
+struct DeedMark {
+    int period = kNone;
+    std::map<Deed, std::int64_t> deeds;
+};
+
+// What one shelf of the shop holds. The amount of `goods` is the stock, and `price` buys one.
+struct Ware {
+    Reward goods;
+    bool forRunes = false;
+    int price = 0;
+};
+
+struct ShopStock {
+    int period = kNone;
+    std::vector<Ware> wares;
 };
 
 // Everything one account owns and has done. It is loaded and saved whole; player_json.cpp lists the fields.
@@ -139,8 +164,13 @@ struct Player {
     std::map<int, Tally> goodsBought;
     Tally staminaBought;
     std::set<std::string> coupons;
+    ShopStock shop;
+    std::array<Gauge, 2> freeSummons;
 
     std::map<Deed, std::int64_t> deeds;
+    DeedMark dayStart;
+    DeedMark weekStart;
+    std::map<int, int> questClaims;  // quest to the day or week of its last claim; 0 if it never renews
 
     // An id for a piece of equipment or a post.
     int newSerial() { return ++lastSerial; }

@@ -18,9 +18,12 @@ SIXFOLD_SAVED(OpenBattle, stage, units)
 SIXFOLD_SAVED(Post, id, type, code, text, sentAt, attachments)
 SIXFOLD_SAVED(Tally, count, period)
 SIXFOLD_SAVED(Attendance, days, lastDay)
+SIXFOLD_SAVED(DeedMark, period, deeds)
+SIXFOLD_SAVED(Ware, goods, forRunes, price)
+SIXFOLD_SAVED(ShopStock, period, wares)
 SIXFOLD_SAVED(Player, name, edition, joinedAt, bannedUntil, lastLoginDay, scenario, mainHero, wallet, heroes,
               units, equipment, items, skins, lastSerial, stages, battle, lastStage, posts, boards,
-              goodsBought, staminaBought, coupons, deeds)
+              goodsBought, staminaBought, coupons, shop, freeSummons, deeds, dayStart, weekStart, questClaims)
 
 std::string toJson(const Player& player) {
     return nlohmann::json(player).dump();

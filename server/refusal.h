@@ -20,6 +20,10 @@ inline constexpr int kWrongInput = 91005;
 inline constexpr int kWrongPassword = 91042;
 inline constexpr int kNotEnoughRunes = 91059;
 inline constexpr int kNotEnoughGold = 91060;
+inline constexpr int kWrongPayment = 91064;
+inline constexpr int kScreenOutOfDate = 91094;
 inline constexpr int kNotEnoughItems = 91108;
+inline constexpr int kPieceIsWorn = 91140;
+inline constexpr int kWrongAmount = 91163;
 
 }  // namespace sixfold::server

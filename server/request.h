@@ -14,6 +14,7 @@ namespace sixfold::server {
 class Accounts;
 struct Campaign;
 struct Lobby;
+struct Offers;
 
 // What every handler works with, whether or not anyone is logged in.
 struct OpenRequest {
@@ -24,6 +25,7 @@ struct OpenRequest {
     const Catalogue& catalogue;
     const Campaign& campaign;
     const Lobby& lobby;
+    const Offers& offers;
 };
 
 // A request whose account was verified. Changes to `player` are saved unless the handler refuses.

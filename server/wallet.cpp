@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::int64_t kMostHeld = 999'999'999;
 
+}  // namespace
+
 void refill(Gauge& gauge, const Refill& rule, Seconds now) {
     // A clock that was set back must not stall the gauge until it has caught up.
     gauge.since = std::min(gauge.since, now);
@@ -19,8 +21,6 @@ void refill(Gauge& gauge, const Refill& rule, Seconds now) {
         gauge = {gauge.amount + static_cast<int>(steps), gauge.since + steps * rule.step};
     }
 }
-
-}  // namespace
 
 void refill(Wallet& wallet, Seconds now) {
     refill(wallet.stamina, kStaminaRefill, now);

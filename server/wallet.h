@@ -14,6 +14,7 @@ struct Refill {
 inline constexpr Refill kStaminaRefill{120, 3 * kMinute};
 inline constexpr Refill kPassRefill{3, 4 * kHour};
 
+void refill(Gauge& gauge, const Refill& rule, Seconds now);
 // Adds the stamina and passes that have come in by `now`.
 void refill(Wallet& wallet, Seconds now);
 // 0 for a full gauge.

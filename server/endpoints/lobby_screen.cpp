@@ -3,6 +3,7 @@
 #include "server/army.h"
 #include "server/campaign.h"
 #include "server/endpoints.h"
+#include "server/endpoints/quests.h"
 #include "server/lobby.h"
 #include "server/rewards.h"
 #include "server/standing.h"
@@ -119,7 +120,7 @@ Reply showLobby(Request& request) {
              {"stHealTime", kStaminaRefill.step},
              {"stHealAmount", 1},
              {"skinTicket", player.wallet.skinTickets},
-             {"bAchieveQuest", 0}};
+             {"bAchieveQuest", hasClaimableQuest(request)}};
     main.add(standingRow(player, request.now)).add(staminaRow(request));
     main.add(passCells(player.wallet, request.now)).add(mainHeroCells(request));
 

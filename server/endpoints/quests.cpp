@@ -1,0 +1,178 @@
+#include "server/endpoints/quests.h"
+
+#include <algorithm>
+
+#include "server/army.h"
+#include "server/campaign.h"
+#include "server/endpoints.h"
+#include "server/offers.h"
+#include "server/rewards.h"
+
+namespace sixfold::server {
+namespace {
+
+constexpr int kNoSuchQuest = 91173;
+constexpr int kNotComplete = 91174;
+constexpr int kAlreadyClaimed = 91175;
+
+// The values are the states of the wire.
+enum class State { kRunning, kClaimable, kClaimed };
+
+template <typename Map, typename Measure>
+int highest(const Map& things, Measure measure) {
+    int best = 0;
+    for (const auto& [id, thing] : things) best = std::max(best, measure(thing));
+    return best;
+}
+
+int stagesWon(const Request& request, bool (*counts)(const Stage&)) {
+    return static_cast<int>(std::ranges::count_if(request.campaign.stages, [&](const Stage& stage) {
+        return counts(stage) && recordOf(request.player, stage.id).wins > 0;
+    }));
+}
+
+int stages(const Request& request) {
+    return stagesWon(request, [](const Stage& stage) { return stage.dungeon == 0; });
+}
+
+int floors(const Request& request) {
+    return stagesWon(request, [](const Stage& stage) { return stage.dungeon != 0; });
+}
+
+// A beacon is lit in the scene that closes a chapter.
+int beacons(const Request& request) {
+    return stagesWon(request, [](const Stage& stage) { return stage.closingScenario != kNone; });
+}
+
+int heroes(const Request& request) {
+    return static_cast<int>(request.player.heroes.size());
+}
+
+int unitLevel(const Request& request) {
+    return highest(request.player.units, [](const Unit& unit) { return unit.level; });
+}
+
+int soldierTier(const Request& request) {
+    return highest(request.player.units, [&](const Unit& unit) { return request.catalogue.classes.at(unit.soldierClass).tier; });
+}
+
+int skillLevel(const Request& request) {
+    return highest(request.player.heroes, [](const Hero& hero) { return hero.skillLevel; });
+}
+
+int affection(const Request& request) {
+    return highest(request.player.heroes, [](const Hero& hero) { return hero.affection / 100; });
+}
+
+std::int64_t timesDone(const std::map<Deed, std::int64_t>& deeds, Deed deed) {
+    const auto found = deeds.find(deed);
+    return found == deeds.end() ? 0 : found->second;
+}
+
+// Where the deeds stood at the start of the quest's day or week; nothing for a quest that never renews.
+const DeedMark* markOf(const Player& player, const Quest& quest) {
+    if (quest.kind == QuestKind::kDaily) return &player.dayStart;
+    return quest.kind == QuestKind::kWeekly ? &player.weekStart : nullptr;
+}
+
+int periodOf(const Player& player, const Quest& quest) {
+    const DeedMark* mark = markOf(player, quest);
+    return mark ? mark->period : 0;
+}
+
+int progressOf(const Request& request, const Quest& quest) {
+    const Player& player = request.player;
+    if (quest.standing) return std::min(quest.target, quest.standing(request));
+    const DeedMark* mark = markOf(player, quest);
+    const auto done = timesDone(player.deeds, quest.deed) - (mark ? timesDone(mark->deeds, quest.deed) : 0);
+    return static_cast<int>(std::min<std::int64_t>(quest.target, done));
+}
+
+bool isClaimed(const Player& player, const Quest& quest) {
+    const auto claim = player.questClaims.find(quest.id);
+    return claim != player.questClaims.end() && claim->second == periodOf(player, quest);
+}
+
+State stateOf(const Request& request, const Quest& quest) {
+    if (isClaimed(request.player, quest)) return State::kClaimed;
+    const bool open = quest.before == kNone || isClaimed(request.player, request.offers.quests.at(quest.before));
+    return open && progressOf(request, quest) == quest.target ? State::kClaimable : State::kRunning;
+}
+
+Reply listQuests(Request& request) {
+    Reply reply;
+    reply.add("data", walletRow(request.player));
+    for (const Quest& quest : request.offers.quests) {
+        const State state = stateOf(request, quest);
+        reply.add("quest", rewardSlots(request.catalogue, quest.rewards)
+                               .add({{"idx", quest.id},
+                                     {"name", quest.nameText()},
+                                     {"ex", quest.exText()},
+                                     {"kind", static_cast<int>(quest.kind)},
+                                     {"type", quest.chain},
+                                     {"before", quest.before},
+                                     {"aCnt", quest.target},
+                                     {"aNow", progressOf(request, quest)},
+                                     {"state", static_cast<int>(state)},
+                                     {"clearCnt", int{state == State::kClaimed}},
+                                     {"initCnt", 0}}));
+    }
+    return reply;
+}
+
+Reply claim(Request& request) {
+    const Quest* quest = request.offers.quests.find(request.form.number("qIdx"));
+    require(quest, kNoSuchQuest);
+    const State state = stateOf(request, *quest);
+    require(state != State::kClaimed, kAlreadyClaimed);
+    require(state == State::kClaimable, kNotComplete);
+
+    request.player.questClaims[quest->id] = periodOf(request.player, *quest);
+    if (quest->kind == QuestKind::kDaily) request.player.count(Deed::kClaimDailyQuest);
+    std::vector<Reward> given;
+    for (const Reward& reward : quest->rewards) given.push_back(grant(request.catalogue, request.player, reward));
+    return Reply().add("data", walletRow(request.player).add(rewardSlots(request.catalogue, given)));
+}
+
+}  // namespace
+
+void setGoal(Quest& quest, const std::string& name) {
+    const std::map<std::string, decltype(quest.standing)> standings{
+        {"stages", stages},       {"floors", floors},           {"beacons", beacons},       {"heroes", heroes},
+        {"unitLevel", unitLevel}, {"soldierTier", soldierTier}, {"skillLevel", skillLevel}, {"affection", affection}};
+    const std::map<std::string, Deed> deeds{{"login", Deed::kLogin},
+                                            {"fight", Deed::kFight},
+                                            {"winStage", Deed::kWinStage},
+                                            {"winDungeon", Deed::kWinDungeon},
+                                            {"spendStamina", Deed::kSpendStamina},
+                                            {"spendGold", Deed::kSpendGold},
+                                            {"buy", Deed::kBuyGoods},
+                                            {"sell", Deed::kSell},
+                                            {"summon", Deed::kSummon},
+                                            {"drill", Deed::kDrill},
+                                            {"promote", Deed::kPromote},
+                                            {"reinforce", Deed::kReinforce},
+                                            {"gift", Deed::kGift},
+                                            {"claimDailyQuest", Deed::kClaimDailyQuest}};
+    if (standings.contains(name))
+        quest.standing = standings.at(name);
+    else
+        quest.deed = deeds.at(name);
+}
+
+void beginQuestPeriods(Player& player, Seconds now) {
+    if (player.dayStart.period < dayOf(now)) player.dayStart = {dayOf(now), player.deeds};
+    if (player.weekStart.period < weekOf(now)) player.weekStart = {weekOf(now), player.deeds};
+}
+
+bool hasClaimableQuest(const Request& request) {
+    return std::ranges::any_of(request.offers.quests,
+                               [&](const Quest& quest) { return stateOf(request, quest) == State::kClaimable; });
+}
+
+void addQuestEndpoints(Endpoints& endpoints) {
+    endpoints.add("1000_quest.php", listQuests);
+    endpoints.add("1010_quest_complete.php", claim);
+}
+
+}  // namespace sixfold::server
