@@ -71,7 +71,11 @@ void readItems(const json& file, Catalogue& out) {
         {"manual", kManual}, {"stone", kStone},   {"medicine", kMedicine},
         {"tome", kTome},     {"supply", kSupply}, {"soul", kSoul},
         {"ring", kRing},     {"gift", kGift},     {"valuable", kValuable}};
-    const std::map<std::string, ItemUse> uses{{"", ItemUse::kNothing}, {"gold", ItemUse::kGold}, {"stamina", ItemUse::kStamina}, {"chest", ItemUse::kChest}, {"summon", ItemUse::kSummon}};
+    const std::map<std::string, ItemUse> uses{{"", ItemUse::kNothing},
+                                              {"gold", ItemUse::kGold},
+                                              {"stamina", ItemUse::kStamina},
+                                              {"chest", ItemUse::kChest},
+                                              {"summon", ItemUse::kSummon}};
     for (const json& row : file.at("items"))
         out.items.push_back({row.at("id"), kinds.at(row.at("kind")), row.at("price"), row.value("value", 0),
                              uses.at(row.value("use", ""))});
@@ -99,7 +103,7 @@ void readGrowth(const json& file, Catalogue& out) {
     const json& limits = file.at("limits");
     out.limits = {limits.at("maxGrade"),     limits.at("maxRein"),       limits.at("maxAffection"),
                   limits.at("maxStarters"),  limits.at("mainHeroShare"), limits.at("subHeroShare"),
-                  limits.at("maxEquipment"), limits.at("maxStack"),      limits.at("sellPercent")};
+                  limits.at("maxEquipment"), limits.at("sellPercent")};
     const std::vector<int> slotLevels = file.at("subSlotLevels");
     for (const int exp : file.at("levelExp")) {
         const auto open = std::ranges::upper_bound(slotLevels, out.maxLevel() + 1) - slotLevels.begin();

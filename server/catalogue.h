@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-
 namespace sixfold::server {
 
 inline constexpr int kPlayerHero = 1000;
@@ -197,7 +196,7 @@ struct Injury {
 struct Limits {
     int maxGrade = 0, maxRein = 0, maxAffection = 0, maxStarters = 0;
     int mainHeroShare = 0, subHeroShare = 0;  // percent of a hero's attributes that reach the unit
-    int maxEquipment = 0, maxStack = 0, sellPercent = 0;
+    int maxEquipment = 0, sellPercent = 0;
 };
 
 // Rows with an `id`. `at` is for ids that the server wrote itself, `find` for those a client sent.

@@ -93,12 +93,13 @@ std::string GameServer::handle(std::string_view endpoint, const Form& form) {
     try {
         Transaction transaction(state.database);
         OpenRequest request{form,           state.clock(), state.random, state.accounts, state.catalogue,
-                            state.campaign, state.lobby, state.offers};
+                            state.campaign, state.lobby,   state.offers};
         const Reply reply = isOpen ? open->second(request) : runForPlayer(request, endpoint, guarded);
         transaction.commit();
         return reply.json();
     } catch (const Refusal& refusal) {
-        return Reply(refusal.text).json();
+        // The replies of sales and of using an item carry their number even when refused.
+        return Reply(refusal.text).val(0).json();
     } catch (const std::exception& error) {
         spdlog::error("The server could not answer {}: {}", endpoint, error.what());
         return Reply(kNotSaved).json();

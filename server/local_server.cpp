@@ -94,6 +94,7 @@ public:
 
     int port() const { return port_; }
     const std::filesystem::path& certificate() const { return certificate_; }
+    GameServer& game() { return game_; }
 
 private:
     void configure() {
@@ -140,6 +141,10 @@ private:
 LocalServer::LocalServer(const ServerOptions& options) : running_(std::make_unique<Running>(options)) {}
 
 LocalServer::~LocalServer() = default;
+
+GameServer& LocalServer::game() {
+    return running_->game();
+}
 
 int LocalServer::port() const {
     return running_->port();

@@ -8,6 +8,8 @@
 
 namespace sixfold::server {
 
+class GameServer;
+
 struct ServerOptions {
     std::filesystem::path dataDir;
     std::filesystem::path catalogueDir;
@@ -26,6 +28,8 @@ public:
     int port() const;
     // The file that a client must trust.
     const std::filesystem::path& certificate() const;
+    // The rules and saves behind the wire; safe to use while requests are being answered.
+    GameServer& game();
 
 private:
     class Running;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "server/json_file.h"
 #include "server/endpoints/quests.h"
+#include "server/json_file.h"
 
 namespace sixfold::server {
 namespace {
@@ -23,7 +23,7 @@ std::vector<Reward> readChoices(const json& row, const Catalogue& catalogue) {
     const auto slots = row.value("slots", std::vector{0, 1, 2, 3});
     for (const EquipDef& piece : catalogue.equipment)
         if (piece.grade == row.at("equipmentOfGrade") && std::ranges::count(slots, piece.slot()) > 0)
-            choices.push_back({RewardType::kEquipment, piece.id});
+            choices.push_back({RewardType::kEquipment, piece.id, row.value("amount", 1)});
     return choices;
 }
 
@@ -64,7 +64,8 @@ void readSummons(const json& file, const Catalogue& catalogue, Offers& out) {
 Ware readWare(const json& row, Reward goods, const Catalogue& catalogue) {
     if (row.contains("runes")) return {goods, true, row.at("runes")};
     const bool equipment = goods.type == RewardType::kEquipment;
-    return {goods, false, equipment ? catalogue.equipment.at(goods.id).price : catalogue.items.at(goods.id).price};
+    return {goods, false,
+            equipment ? catalogue.equipment.at(goods.id).price : catalogue.items.at(goods.id).price};
 }
 
 void readShop(const json& file, const Catalogue& catalogue, ShopRules& out) {
@@ -73,7 +74,8 @@ void readShop(const json& file, const Catalogue& catalogue, ShopRules& out) {
     for (const json& rows : file.at("shelves")) {
         auto& shelf = out.shelves.emplace_back();
         for (const json& row : rows)
-            for (const Reward& goods : readChoices(row, catalogue)) shelf.push_back(readWare(row, goods, catalogue));
+            for (const Reward& goods : readChoices(row, catalogue))
+                shelf.push_back(readWare(row, goods, catalogue));
     }
 }
 

@@ -5,11 +5,6 @@
 #include "server/refusal.h"
 
 namespace sixfold::server {
-namespace {
-
-constexpr std::int64_t kMostHeld = 999'999'999;
-
-}  // namespace
 
 void refill(Gauge& gauge, const Refill& rule, Seconds now) {
     // A clock that was set back must not stall the gauge until it has caught up.

@@ -20,7 +20,10 @@ void refill(Wallet& wallet, Seconds now);
 // 0 for a full gauge.
 Seconds untilRefill(const Gauge& gauge, const Refill& rule, Seconds now);
 
-// Adds to a balance or a count, stopping well short of what the client's numbers can hold.
+// Well short of what the client's numbers can hold.
+inline constexpr std::int64_t kMostHeld = 999'999'999;
+
+// Adds to a balance or a count, up to kMostHeld.
 void addCapped(int& balance, std::int64_t amount);
 
 // The values are the price type codes of the wire.

@@ -50,7 +50,7 @@ Reply listWares(Request& request) {
                                              {"refresh", rules.refreshRunes},
                                              {"rTime", rules.restockEvery - request.now % rules.restockEvery},
                                              {"maxEquip", request.catalogue.limits.maxEquipment},
-                                             {"maxItem", request.catalogue.limits.maxStack},
+                                             {"maxItem", kMostHeld},
                                              {"nowEquip", player.equipment.size()}}));
     int number = 0;
     for (const Ware& ware : player.shop.wares) reply.add("shop", wareRow(request, ware).add("idx", ++number));

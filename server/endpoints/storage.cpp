@@ -4,9 +4,9 @@
 
 #include "server/belongings.h"
 #include "server/endpoints.h"
+#include "server/endpoints/summoning.h"
 #include "server/offers.h"
 #include "server/rewards.h"
-#include "server/endpoints/summoning.h"
 #include "server/wallet.h"
 
 namespace sixfold::server {
@@ -26,7 +26,7 @@ Reply listItems(Request& request) {
     const Limits& limits = request.catalogue.limits;
     Reply reply;
     reply.add("data", storageWallet(request.player)
-                          .add({{"maxR", limits.maxStack}, {"maxF", limits.maxStack}, {"sell", limits.sellPercent}}));
+                          .add({{"maxR", kMostHeld}, {"maxF", kMostHeld}, {"sell", limits.sellPercent}}));
     addItemRows(reply, request.catalogue, request.player);
     return reply;
 }
@@ -51,7 +51,8 @@ Handful takeNamedItems(Request& request) {
 void openChests(Request& request, const Handful& chests) {
     for (int opened = 0; opened < chests.count * chests.item.value; ++opened) {
         requireArmouryRoom(request.catalogue, request.player, 1);
-        grant(request.catalogue, request.player, request.offers.chests.at(chests.item.id).drops.draw(request.random));
+        grant(request.catalogue, request.player,
+              request.offers.chests.at(chests.item.id).drops.draw(request.random));
     }
 }
 
@@ -60,8 +61,12 @@ Reply useItem(Request& request) {
     const int amount = used.item.value * used.count;
     switch (used.item.use) {
         case ItemUse::kNothing: refuse(kCannotUse);
-        case ItemUse::kGold: grant(request.catalogue, request.player, {.type = RewardType::kGold, .amount = amount}); break;
-        case ItemUse::kStamina: grant(request.catalogue, request.player, {.type = RewardType::kStamina, .amount = amount}); break;
+        case ItemUse::kGold:
+            grant(request.catalogue, request.player, {.type = RewardType::kGold, .amount = amount});
+            break;
+        case ItemUse::kStamina:
+            grant(request.catalogue, request.player, {.type = RewardType::kStamina, .amount = amount});
+            break;
         case ItemUse::kChest: openChests(request, used); break;
         case ItemUse::kSummon: addCapped(freeSummons(request, kRunePool).amount, amount); break;
     }
@@ -79,7 +84,8 @@ Reply sellItems(Request& request) {
 Reply listEquipment(Request& request) {
     const Limits& limits = request.catalogue.limits;
     Reply reply;
-    reply.add("data", walletRow(request.player).add({{"max", limits.maxEquipment}, {"sell", limits.sellPercent}}));
+    reply.add("data",
+              walletRow(request.player).add({{"max", limits.maxEquipment}, {"sell", limits.sellPercent}}));
     reply.list("equip");
     for (const auto& [id, piece] : request.player.equipment)
         reply.add("equip", equipmentRow(request.catalogue, request.player, piece));

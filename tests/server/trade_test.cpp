@@ -25,7 +25,8 @@ protected:
         });
     }
     void fillArmoury() {
-        const int room = server->catalogue().limits.maxEquipment - static_cast<int>(player().equipment.size());
+        const int room =
+            server->catalogue().limits.maxEquipment - static_cast<int>(player().equipment.size());
         give({RewardType::kEquipment, 1001, room});
     }
 };
@@ -36,18 +37,18 @@ using StorageTest = TradeTest;
 using QuestTest = TradeTest;
 
 constexpr const char* kBuy = "0610_shop_buy.php";
-constexpr int kManualShelf = 1, kEquipmentShelf = 3, kRuneShelf = 4;
+constexpr int kManualShelf = 1, kRuneShelf = 4, kEquipmentShelf = 11;
 
 Form order(int shelf, int count) {
     return {{"sIdx", shelf}, {"sCnt", count}};
 }
 
 TEST_F(ShopTest, APurchaseIsPaidForAndComesOffTheShelf) {
-    setWallet(1000, 30, 15);
+    setWallet(1800, 30, 15);
     const int manuals = held(1);
     const json shelves = call("0600_shop.php")["shop"];
     EXPECT_EQ(code(kBuy, order(kManualShelf, 4)), 0);
-    EXPECT_EQ(gold(), 600);
+    EXPECT_EQ(gold(), 1400);
     EXPECT_EQ(code(kBuy, order(kRuneShelf, 2)), 0);
     EXPECT_EQ(player().wallet.runes + player().wallet.premiumRunes, 5);
     EXPECT_EQ(code(kBuy, order(kEquipmentShelf, 1)), 0);
@@ -144,7 +145,8 @@ TEST_F(SummonTest, DrawsFollowTheRatesOnShow) {
     const Offers offers = Offers::load(catalogueFolder(), server->catalogue());
     for (const SummonCard& card : offers.summons) {
         const auto add = [](int sum, const DropTable::Line& line) { return sum + line.perMillion; };
-        EXPECT_EQ(std::accumulate(card.drops.lines.begin(), card.drops.lines.end(), 0, add), 1'000'000) << card.id;
+        EXPECT_EQ(std::accumulate(card.drops.lines.begin(), card.drops.lines.end(), 0, add), 1'000'000)
+            << card.id;
     }
 
     constexpr int kDraws = 100'000;
@@ -163,7 +165,8 @@ TEST_F(SummonTest, AHeroIsRecruitedOnceAndOnlyAsTheCatalogueOffers) {
     const char* const recruit = "0721_summon_hero_get.php";
     const auto hero = [](int id, int order) { return Form{{"hIdx", id}, {"order", order}}; };
     const json heroes = call("0720_summon_hero.php")["hero"];
-    const auto fromStage = std::ranges::find_if(heroes, [](const json& row) { return row["bGetStage"] >= 1; });
+    const auto fromStage =
+        std::ranges::find_if(heroes, [](const json& row) { return row["bGetStage"] >= 1; });
     ASSERT_NE(fromStage, heroes.end());
     setWallet(0, 99'999, 0);
     expectRefused(recruit, hero((*fromStage)["idx"], 2), 91156);
@@ -264,7 +267,8 @@ TEST_F(QuestTest, AChainIsClaimedInOrderAndOnce) {
     const int before = gold();
     const json shown = rowWith(call("1000_quest.php")["quest"], "idx", kFirstSummon);
     EXPECT_EQ(shown["state"], 1);
-    EXPECT_EQ(call(kClaim, {{"qIdx", kFirstSummon}})["data"][0]["gold"], before + shown["gAmount1"].get<int>());
+    EXPECT_EQ(call(kClaim, {{"qIdx", kFirstSummon}})["data"][0]["gold"],
+              before + shown["gAmount1"].get<int>());
     EXPECT_EQ(code(kClaim, {{"qIdx", kThirdSummon}}), 0);
     EXPECT_TRUE(player().heroes.contains(3201));
 
@@ -290,7 +294,9 @@ TEST_F(QuestTest, DailyAndWeeklyQuestsCountOnlyTheirOwnPeriod) {
 }
 
 TEST_F(QuestTest, TheLobbyMarksAQuestThatWaits) {
-    const auto marked = [&] { return call("0400_main.php").dump().find("\"bAchieveQuest\":1") != std::string::npos; };
+    const auto marked = [&] {
+        return call("0400_main.php").dump().find("\"bAchieveQuest\":1") != std::string::npos;
+    };
     for (const json& quest : json(call("1000_quest.php")["quest"]))
         if (quest["state"] == 1) call(kClaim, {{"qIdx", quest["idx"].get<int>()}});
     EXPECT_FALSE(marked());
