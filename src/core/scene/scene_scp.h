@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "core/form.h"
 #include "core/game.h"
@@ -42,6 +43,8 @@ public:
     /// Game seconds since the last frame.
     float deltaTime() const;
     void setTimeScale(float scale) const;
+    /// True while the scene waits for something that ends by itself, such as a request.
+    virtual bool busy() const { return false; }
 
     Game& game;
     Engine& engine;
@@ -91,6 +94,7 @@ public:
     /// The same, going on in the present state.
     void request(std::string_view endpoint, const Form& form, Reader read);
     bool requestIsOut() const { return nowState == table_.netLoading; }
+    bool busy() const override { return requestIsOut(); }
 
     /// True, with the reply's message in POPUP_MSG, when its code is none of `successes`.
     bool refused(const Reply& reply, std::initializer_list<int> successes = {0});

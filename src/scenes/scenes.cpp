@@ -1,0 +1,23 @@
+#include "scenes/scenes.h"
+
+#include "scenes/title/logo.h"
+
+namespace sixfold {
+namespace {
+
+template <class Controller>
+std::unique_ptr<LeavingScene> create(SceneSetup setup) {
+    return std::make_unique<Controller>(std::move(setup));
+}
+
+constexpr SceneEntry kScenes[]{
+    {"000_logo", create<title::logo>},
+};
+
+}  // namespace
+
+std::span<const SceneEntry> allScenes() {
+    return kScenes;
+}
+
+}  // namespace sixfold
