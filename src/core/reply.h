@@ -139,6 +139,9 @@ struct Field {
     Field(const char* key, void (*read)(Record&, const Reply& value))
         : fill([=](Record& record, const Reply& object) { read(record, object[key]); }) {}
 
+    /// For a field that is read from several keys.
+    explicit Field(std::function<void(Record&, const Reply& object)> read) : fill(std::move(read)) {}
+
     std::function<void(Record&, const Reply& object)> fill;
 };
 
