@@ -1,11 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/base_data.h"
 #include "core/battle_records.h"
 #include "core/global_scp.h"
 #include "core/player_record.h"
+#include "core/stage_record.h"
 
 namespace sixfold {
 
@@ -36,6 +38,8 @@ struct Stores : globalScp {
     int selectDifficult = 0;
     int selectStageIdx = 0;
     int selectDungeon = 0;
+    /// The stages or floors that the map last listed. The result of a battle looks up what a retry costs.
+    std::vector<stageStr> stageData;
 
     // For the battle: the tutorial comes before the built-in test battle, and that before `handOver`.
     bool bTutorial = false;
