@@ -24,6 +24,8 @@ public:
     /// With the server's address filled in.
     const Config& config() const { return config_; }
     HttpClient& http() const { return *http_; }
+    /// Null when the game plays on another server.
+    server::LocalServer* localServer() const { return localServer_.get(); }
 
 private:
     Config config_;

@@ -176,11 +176,11 @@ void Window::saveShot(const std::string& pngFile) {
     submit(paint());
     const Vec2 size = engine_.screen.pixels;
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(
-        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 24,
-                                       SDL_PIXELFORMAT_RGB24),
+        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
+                                       SDL_PIXELFORMAT_RGB888),
         SDL_FreeSurface);
     if (!shot ||
-        SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) !=
+        SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB888, shot->pixels, shot->pitch) !=
             0 ||
         IMG_SavePNG(shot.get(), pngFile.c_str()) != 0) {
         throw sdlFault(pngFile);

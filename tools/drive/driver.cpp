@@ -70,7 +70,8 @@ Json Driver::run(std::string_view line) {
         {"resume", &Driver::resume},   {"reveal", &Driver::reveal},   {"expect", &Driver::expect},
         {"state", &Driver::state},     {"dump", &Driver::dump},       {"shot", &Driver::shot},
         {"missing", &Driver::missing}, {"service", &Driver::service}, {"signup", &Driver::signup},
-        {"open", &Driver::open},       {"include", &Driver::include}, {"skip", &Driver::skip}};
+        {"open", &Driver::open},       {"include", &Driver::include}, {"give", &Driver::give},
+        {"skip", &Driver::skip}};
 
     Words words(line);
     if (words.done()) return nullptr;
@@ -288,6 +289,21 @@ Json Driver::signup(Words& words) {
 
 Json Driver::open(Words& words) {
     session_.engine().openScene(words.word());
+    return {};
+}
+
+Json Driver::give(Words& words) {
+    static const std::map<std::string, int> kWealth{{"gold", 0}, {"runes", 1}, {"stamina", 90}};
+    static const std::map<std::string, int> kThings{
+        {"hero", 10}, {"equipment", 20}, {"item", 30}, {"skin", 40}};
+    const std::string kind = words.word();
+    if (kWealth.contains(kind)) {
+        session_.give(kWealth.at(kind), 0, words.number());
+        return {};
+    }
+    require(kThings.contains(kind), "unknown gift \"" + kind + "\"");
+    const int id = words.number();
+    session_.give(kThings.at(kind), id, words.done() ? 1 : words.number());
     return {};
 }
 

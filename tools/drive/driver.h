@@ -50,6 +50,7 @@ private:
     Json service(Words& words);
     Json signup(Words& words);
     Json open(Words& words);
+    Json give(Words& words);
     Json skip(Words& words);
     Json include(Words& words);
 

@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "server/game_server.h"
+#include "server/rewards.h"
+
 namespace sixfold::drive {
 namespace {
 
@@ -72,6 +75,23 @@ void Session::signUp(const std::string& id) {
     game.stores.loadBaseData(expect("0110_title_user.php", game.loginForm(), kLoggedIn));
     game.stores.gName = id;
     game.stores.scenario = kOpeningSeen;
+}
+
+void Session::withPlayer(const std::function<void(server::Player&)>& use) {
+    if (!localServer()) throw std::runtime_error("only the local server's accounts can be changed");
+    const Settings& settings = game().settings;
+    localServer()->game().withPlayer({{"lType", settings.getInt(myPrefs::uLoginType)},
+                                      {"pId", settings.getString(myPrefs::uPId)},
+                                      {"id", settings.getString(myPrefs::id)},
+                                      {"pass", game().secrets.pass()}},
+                                     use);
+}
+
+void Session::give(int type, int id, int amount) {
+    withPlayer([&](server::Player& player) {
+        server::grant(localServer()->game().catalogue(), player,
+                      {static_cast<server::RewardType>(type), id, amount});
+    });
 }
 
 Window& Session::window() {

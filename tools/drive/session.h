@@ -11,6 +11,10 @@
 #include "tools/drive/scripted_services.h"
 #include "tools/drive/wiretap.h"
 
+namespace sixfold::server {
+struct Player;
+}
+
 namespace sixfold::drive {
 
 /// A folder that is removed with this object.
@@ -50,6 +54,10 @@ public:
     Reply call(std::string_view endpoint, const Form& form);
     /// Joins an account that has the opening story behind it, and logs in.
     void signUp(const std::string& id);
+    /// Changes, or looks at, the local server's record of the stored account.
+    void withPlayer(const std::function<void(server::Player&)>& use);
+    /// Grants it a reward of a type code of the wire.
+    void give(int type, int id, int amount);
     /// Puts the local server's clock forward.
     void skipServerTime(std::int64_t seconds) { serverTimeAhead_ += seconds; }
 
@@ -66,6 +74,7 @@ public:
     ScriptedPush& push() { return push_; }
     ScriptedDevice& device() { return device_; }
     Wiretap& wire() { return wire_; }
+    server::LocalServer* localServer() const { return connection_.localServer(); }
 
 private:
     TemporaryFolder temporary_;

@@ -106,10 +106,9 @@ Form sceneScp::accountForm() const {
 void sceneScp::request(std::string_view endpoint, const Form& form, int nextState, Reader read) {
     if (requestIsOut() || engine.loadProgress()) return;
     startNetLoading();
+    stateAfterReply_ = nextState;
     www_.post(stores.dns + std::string(endpoint), form,
-              [this, nextState, read = std::move(read)](const HttpResult& result) {
-                  receive(result, nextState, read);
-              });
+              [this, read = std::move(read)](const HttpResult& result) { receive(result, read); });
 }
 
 void sceneScp::request(std::string_view endpoint, const Form& form, Reader read) {
@@ -128,8 +127,8 @@ void sceneScp::endNetLoading(int state) {
     setState(state);
 }
 
-void sceneScp::receive(const HttpResult& result, int nextState, const Reader& read) {
-    endNetLoading(nextState);
+void sceneScp::receive(const HttpResult& result, const Reader& read) {
+    endNetLoading(stateAfterReply_);
     std::string fault = result.error;
     try {
         if (!result.failed()) return read(Reply::parse(result.body));
@@ -143,10 +142,10 @@ void sceneScp::receive(const HttpResult& result, int nextState, const Reader& re
 void sceneScp::watchRequest() {
     // Real time: a battle runs at up to three times its speed, or stands still.
     stores.netTimer += clock().realDeltaTime;
-    if (stores.netTimer > globalScp::waitingNetTime) networkTimeOut();
+    if (stores.netTimer > globalScp::waitingNetTime) networkTimeOut(stateAfterReply_);
 }
 
-void sceneScp::networkTimeOut() {
+void sceneScp::networkTimeOut(int) {
     stores.netTimer = 0;
     www_.abandon();
     showError(ENUM_POPUP1::NORESPONSE);

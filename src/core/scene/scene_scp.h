@@ -144,19 +144,21 @@ protected:
     virtual void onResume() {}
     /// The body of a pop-up for a text id.
     virtual std::string popUpBody(int textCode) const;
+    /// Abandons the request that has been out too long; it would have led to `nextState`.
+    virtual void networkTimeOut(int nextState);
 
 private:
     void runFrame() final;
     void pressBackKey();
     void startNetLoading();
     void endNetLoading(int state);
-    void receive(const HttpResult& result, int nextState, const Reader& read);
+    void receive(const HttpResult& result, const Reader& read);
     void watchRequest();
-    void networkTimeOut();
     void closePopUp(Node& panel, const std::map<int, Action>& actions);
 
     SceneTable table_;
     WWWHelper www_;
+    int stateAfterReply_ = 0;
     std::multimap<int, Action> stateWork_;
     std::map<int, Action> backKeyMap_, pop1_, pop2Yes_, pop2No_;
     std::function<bool()> backKeyTaker_;
