@@ -1,5 +1,6 @@
 #include "scenes/scenes.h"
 
+#include "scenes/battle/scene/battle.h"
 #include "scenes/title/logo.h"
 
 namespace sixfold {
@@ -12,6 +13,7 @@ std::unique_ptr<LeavingScene> create(SceneSetup setup) {
 
 constexpr SceneEntry kScenes[]{
     {"000_logo", create<title::logo>},
+    {"030_battle", create<battle::battle>},
 };
 
 }  // namespace

@@ -40,10 +40,10 @@ constexpr bool isOwnTile(std::int64_t tile) {
 
 constexpr Point tilePosition(int tile) {
     // Soldiers are slow, so the front columns stand close enough to meet within seconds.
-    constexpr float kColumnX[] = {-640, -400, 400, 640};
+    constexpr float kColumnX[] = {-620, -380, 380, 620};
     const int place = isOwnTile(tile) ? tile : tile - kFirstEnemyTile + kTilesPerSide;
     return {kColumnX[place / kTilesPerColumn],
-            -110.0f - 200.0f * static_cast<float>(place % kTilesPerColumn)};
+            -100.0f - 210.0f * static_cast<float>(place % kTilesPerColumn)};
 }
 
 inline float distance(Point a, Point b) {
