@@ -47,6 +47,12 @@ void Game::saveUserData(std::string_view pId, int pType) {
     settings.saveInt(myPrefs::uLoginType, pType);
 }
 
+void Game::saveAccount(std::string_view id, std::string pass) {
+    settings.setString(myPrefs::id, id);
+    settings.save();
+    secrets.setPass(std::move(pass));
+}
+
 Form Game::accountForm() const {
     return Form()
         .add("lType", settings.getInt(myPrefs::uLoginType))

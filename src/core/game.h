@@ -54,6 +54,8 @@ public:
 
     /// Remembers this device and the platform account that signed in on it.
     void saveUserData(std::string_view pId, int pType);
+    /// Remembers the id and password of an account of the game.
+    void saveAccount(std::string_view id, std::string pass);
     /// The game's page in the store.
     std::string getMarketURL() const { return "market://details?id=" + config.packageId; }
 

@@ -49,6 +49,11 @@ std::string formatArguments(std::string_view pattern, std::initializer_list<Text
     return result;
 }
 
+std::string withLineBreaks(std::string text) {
+    for (std::size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;) text.replace(at, 2, 1, '\n');
+    return text;
+}
+
 std::string grouped(std::int64_t number) {
     return groupDigits(std::to_string(number));
 }

@@ -31,6 +31,9 @@ std::string formatText(std::string_view pattern, const Arguments&... arguments) 
 /// 1234567 as "1,234,567".
 std::string grouped(std::int64_t number);
 
+/// Turns each backslash-n pair into a line break.
+std::string withLineBreaks(std::string text);
+
 /// `text` in a colour tag; `colour` is as "#00ff00".
 std::string coloured(std::string_view text, std::string_view colour);
 

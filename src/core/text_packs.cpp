@@ -1,6 +1,7 @@
 #include "core/text_packs.h"
 
 #include "core/json_file.h"
+#include "core/text_format.h"
 
 namespace sixfold {
 namespace {
@@ -20,11 +21,6 @@ const Pack* packOf(int id) {
     if (id >= 10'000'000 && id <= 19'999'999) return &kScenario;
     if (id >= 90'000 && id <= 99'999) return &kUi;
     return &kSystem;
-}
-
-std::string withLineBreaks(std::string text) {
-    for (std::size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;) text.replace(at, 2, 1, '\n');
-    return text;
 }
 
 }  // namespace

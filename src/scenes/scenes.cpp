@@ -2,6 +2,7 @@
 
 #include "scenes/battle/scene/battle.h"
 #include "scenes/title/logo.h"
+#include "scenes/title/title.h"
 
 namespace sixfold {
 namespace {
@@ -14,6 +15,7 @@ std::unique_ptr<LeavingScene> create(SceneSetup setup) {
 constexpr SceneEntry kScenes[]{
     {"000_logo", create<title::logo>},
     {"030_battle", create<battle::battle>},
+    {"010_title", create<title::title>},
 };
 
 }  // namespace

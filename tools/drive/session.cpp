@@ -66,8 +66,7 @@ void Session::signUp(const std::string& id) {
         throw std::runtime_error(std::string(endpoint) + " answered " + std::to_string(reply.code()));
     };
     Game& game = app_.game;
-    game.settings.setString(myPrefs::id, id);
-    game.secrets.setPass(kPassword);
+    game.saveAccount(id, kPassword);
     game.saveUserData("", kOwnAccount);
     expect("0120_title_Join.php", game.loginForm().add("pass2", kPassword), ENUM_POPUP1::JOINOK);
     expect("0210_talk_name.php", game.accountForm().add("name", id), 0);

@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+
+#include <ctime>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "scenes/title/title.h"
+#include "server/player.h"
+#include "tests/scenes/test_game.h"
+
+namespace sixfold::title {
+namespace {
+
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const std::string kOpen = "open 010_title; frames 3; wait idle;";
+const std::string kLogIn = "tap panelLogIn/Body/BtnLogin; frames 1; wait hidden panelNetLoading;";
+const std::string kOk = "tap panelPop1/Body/Button;";
+
+TEST(Logo, PreparesAFreshInstallationAndMovesOnAfterThreeSeconds) {
+    TestGame game;
+    for (const char* key : {"aChapter6", "tuto6", "tutorial", "id", "uLang"}) {
+        EXPECT_TRUE(game.game().settings.hasKey(key)) << key;
+    }
+    ASSERT_TRUE(game.play(
+        "frames 89; wait hidden sceneLoading 0; wait shown sceneLoading 2; wait scene 010_title 3"));
+
+    game.game().settings.setInt("tuto4", 1);
+    game.game().settings.setInt("tutorial", 7);
+    ASSERT_TRUE(game.play("open 000_logo"));
+    EXPECT_EQ(game.game().settings.getInt("tuto4"), 1);
+    EXPECT_EQ(game.stores().tutoNum, 7);
+}
+
+TEST(Title, AFailedPlatformSignInFallsBackToJoiningWithAnIdAndKeepsThePasswordSecret) {
+    TestGame game;
+    ASSERT_TRUE(game.play(kOpen + "tap panelLogIn/Body/BtnJoin"));
+    const std::pair<std::string, int> steps[]{
+        {"", ENUM_POPUP1::IDERROR1},
+        {"type panelJoinGuest/Body/InputId captain", ENUM_POPUP1::PASSERROR2},
+        {"type panelJoinGuest/Body/InputPass Open&Sesame9", ENUM_POPUP1::PASSERROR3},
+        {"type panelJoinGuest/Body/InputPass2 Open&Sesame9", ENUM_POPUP1::JOINERROR1},
+        {"tap panelJoinGuest/Body/Term/ButtonAgree", ENUM_POPUP1::JOINERROR2},
+        {"tap panelJoinGuest/Body/Privacy/ButtonAgree; tap panelJoinGuest/Body/ButtonCheck; wait idle; back",
+         ENUM_POPUP1::JOINOK}};
+    for (const auto& [step, message] : steps) {
+        ASSERT_TRUE(game.play(step + "; tap panelJoinGuest/Body/ButtonJoin; wait idle"));
+        EXPECT_TRUE(game.says(message)) << step;
+        ASSERT_TRUE(game.play(kOk));
+    }
+    ASSERT_TRUE(game.play("wait scene 020_talk; expect complete"));
+
+    for (const auto& file : std::filesystem::directory_iterator(game.dataDir())) {
+        std::ostringstream content;
+        content << std::ifstream(file.path()).rdbuf();
+        EXPECT_EQ(content.str().find("Sesame"), std::string::npos) << file;
+    }
+}
+
+TEST(Title, ARestartKeepsTheAccountAndAWrongPasswordIsRefused) {
+    const drive::TemporaryFolder folder;
+    TestGame({.dataDir = folder.path()}).signUp("captain");
+
+    TestGame game({.dataDir = folder.path()});
+    ASSERT_TRUE(game.play(kOpen + "type panelLogIn/Body/InputPass wrong;" + kLogIn));
+    EXPECT_EQ(game.state(), POPUP_MSG);
+    ASSERT_TRUE(game.play(kOk + "wait idle; type panelLogIn/Body/InputPass secret123;" + kLogIn +
+                          "wait scene 040_main"));
+    EXPECT_EQ(game.timesSent("0100"), 2);
+    EXPECT_EQ(game.stores().gName, "captain");
+}
+
+TEST(Title, StoryProgressChoosesTheNextScene) {
+    TestGame game;
+    game.signUp("captain");
+    for (const auto& [scenario, scene] : {std::pair{1, "020_talk"}, {2, "030_battle"}, {3, "020_talk"}}) {
+        game.withPlayer([progress = scenario](server::Player& player) { player.scenario = progress; });
+        EXPECT_TRUE(game.play(kOpen + kLogIn + "wait scene " + scene));
+    }
+}
+
+TEST(Title, TheVersionCheckCanDemandAnUpdateAnnounceMaintenanceOrShowANotice) {
+    TestGame game;
+    game.editNext("0100", [](json& reply) { reply["ver"][0]["ver"] = 1001; });
+    ASSERT_TRUE(game.play(kOpen + kOk + kOk));
+    EXPECT_TRUE(game.says(ENUM_POPUP1::NEEDUPDATE));
+    EXPECT_THAT(game.device().openedUrls,
+                ElementsAre(game.game().getMarketURL(), game.game().getMarketURL()));
+
+    game.editNext("0100", [](json& reply) {
+        reply["notice"][0].update({{"type", 0}, {"msg", "a\\nb"}, {"bMarket", 1}});
+    });
+    ASSERT_TRUE(game.play(kOpen + "wait shown btnMarket 0; frames 590; wait shown panelNotice 0"));
+    EXPECT_EQ(game.node("panelNotice/nText").text(), "a\nb");
+    ASSERT_TRUE(
+        game.play("wait shown panelBack/Talk1 20; wait hidden panelNotice 0; wait shown panelNotice 370"));
+
+    game.editNext("0100", [](json& reply) { reply["notice"][0].update({{"type", 1}, {"time", 7200}}); });
+    ASSERT_TRUE(game.play(kOpen + "back"));
+    EXPECT_THAT(game.node("panelPop1/Body/Text").text(), HasSubstr(game.game().texts.getTimeString(7200)));
+    EXPECT_TRUE(game.device().quitRequested());
+}
+
+TEST(Title, ABanComesBeforeTheVersionOfferAndLeavesOnlyQuitting) {
+    TestGame game;
+    game.signUp("captain");
+    game.withPlayer([](server::Player& player) { player.edition = 1; });
+    ASSERT_TRUE(game.play(kOpen + kLogIn + "tap panelPop2/Body/ButtonNo; wait scene 040_main"));
+    ASSERT_TRUE(game.play(kOpen + kLogIn + "tap panelPop2/Body/ButtonYes; wait scene 040_main"));
+    ASSERT_TRUE(game.play(kOpen + kLogIn + "wait scene 040_main"));
+
+    game.withPlayer([](server::Player& player) {
+        player.edition = 1;
+        player.bannedUntil = std::time(nullptr) + 600;
+    });
+    ASSERT_TRUE(game.play(kOpen + kLogIn + "back; expect complete"));
+    EXPECT_EQ(game.state(), POPUP_BLACK);
+    EXPECT_FALSE(game.device().quitRequested());
+    ASSERT_TRUE(game.play(kOk));
+    EXPECT_TRUE(game.device().quitRequested());
+}
+
+TEST(Title, PlayGamesJoinsWithoutAnIdAndSignsInAgain) {
+    TestGame game;
+    ASSERT_TRUE(game.play("service playgames g42 Robin;" + kOpen +
+                          "tap btnStart; wait idle; expect text panelJoin/Body/Name Robin;"
+                          "tap panelJoin/Body/Term/ButtonAgree; tap panelJoin/Body/Privacy/ButtonAgree;"
+                          "tap panelJoin/Body/ButtonJoin; wait idle; back; wait scene 020_talk"));
+    ASSERT_TRUE(game.play(kOpen + "tap btnStart; wait scene 020_talk"));
+    EXPECT_EQ(game.sentField("0110", "pId"), "g42");
+}
+
+TEST(Title, FacebookIsLinkedToTheStoredAccountEvenAfterANetworkError) {
+    TestGame game;
+    game.signUp("captain");
+    ASSERT_TRUE(game.play(kOpen + "tap btnChange; back; back; service facebook f7 Ann;"
+                                  "tap panelPlayform/BtnFacebook; wait shown panelNetLoading"));
+    EXPECT_EQ(game.game().settings.getString("uPId"), "f7");
+
+    game.failNext("0010");
+    ASSERT_TRUE(game.play("wait idle; frames 3; tap btnStart; wait idle"));
+    EXPECT_THAT(game.node("panelPop2/Body/Text").text(),
+                testing::AllOf(HasSubstr("captain"), HasSubstr("Ann")));
+    ASSERT_TRUE(game.play("tap panelPop2/Body/ButtonYes; wait idle;" + kOk +
+                          "tap panelPop2/Body/ButtonYes; wait idle"));
+    EXPECT_TRUE(game.says(ENUM_POPUP1::LINKINGOK));
+    ASSERT_TRUE(game.play(kOk + "wait scene 040_main"));
+    EXPECT_FALSE(game.device().quitRequested());
+}
+
+TEST(Title, ARefusalNeedsNoBaseTablesButALoginWithoutThemChangesNothing) {
+    TestGame game;
+    game.signUp("captain");
+    game.refuseNext("0110", ENUM_POPUP1::LOGINERROR1);
+    ASSERT_TRUE(game.play(kOpen + kLogIn));
+    EXPECT_TRUE(game.says(ENUM_POPUP1::LOGINERROR1));
+
+    game.editNext("0110", [](json& reply) {
+        reply["user"][0]["name"] = "other";
+        reply.erase("heal");
+    });
+    ASSERT_TRUE(game.play(kOk + "wait idle;" + kLogIn));
+    EXPECT_TRUE(game.says(ENUM_POPUP1::ERROR));
+    EXPECT_EQ(game.stores().gName, "captain");
+}
+
+TEST(Title, TheCompanionsFinishTheirTalksAndMakeWayForTheCaptain) {
+    TestGame game;
+    ASSERT_TRUE(game.play(kOpen));
+    for (int row = 0; row < 57; ++row) ASSERT_TRUE(game.play("wait hidden panelBack/Cha1 0; frames 100"));
+    EXPECT_TRUE(game.play(
+        "wait shown panelBack/Cha1 200; frames 600; wait shown panelBack/ImgText 0; expect complete"));
+}
+
+TEST(Title, TheTestRequestIsAnswered) {
+    TestGame game;
+    ASSERT_TRUE(game.play(kOpen));
+    dynamic_cast<title&>(game.scene()).login.netStartTest();
+    EXPECT_TRUE(game.play("wait idle; expect state 0"));
+    EXPECT_EQ(game.timesSent("9900"), 1);
+}
+
+}  // namespace
+}  // namespace sixfold::title
