@@ -3,6 +3,7 @@
 #include "scenes/battle/scene/battle.h"
 #include "scenes/title/logo.h"
 #include "scenes/title/title.h"
+#include "scenes/unit/unit_scene.h"
 
 namespace sixfold {
 namespace {
@@ -16,6 +17,7 @@ constexpr SceneEntry kScenes[]{
     {"000_logo", create<title::logo>},
     {"030_battle", create<battle::battle>},
     {"010_title", create<title::title>},
+    {"050_unit", create<unit::UnitScene>},
 };
 
 }  // namespace

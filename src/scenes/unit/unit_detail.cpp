@@ -1,9 +1,8 @@
 #include "scenes/unit/unit_detail.h"
 
-#include <algorithm>
-
 #include "core/numbers.h"
 #include "core/stf_fields.h"
+#include "scenes/common/sorts.h"
 #include "scenes/unit/growth_rules.h"
 
 namespace sixfold::unit {
@@ -41,10 +40,8 @@ Fields<heroStr> openHeroFields() {
                               {"fGift", &heroStr::fGift}});
 }
 
-/// Skins of equal number end in the reverse of the order they came in.
 void sortAscSkinNum(std::vector<skinStr>& skins) {
-    std::ranges::reverse(skins);
-    std::ranges::stable_sort(skins, {}, &skinStr::num);
+    sortAsc(skins, &skinStr::num);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ public:
 
     // The two screens
 
+    /// The player's record with the wallet that the unit list or the detail has brought.
+    mainstr readWallet(const Reply& reply) const;
     /// Loads the unit list and shows the roster.
     void netUnit();
     void showUnitMain();
@@ -39,8 +41,6 @@ public:
 
     // Tutorials
 
-    /// Shows the line that fits where the player stands, if a tutorial runs.
-    void setTutorial();
     /// Shows the line that points at a unit of the roster.
     void repeatRosterLine();
     /// The player has confirmed the result pop-up of the present state. Call it before netUnitDetail().
@@ -54,6 +54,7 @@ private:
     struct Panels;
 
     void onCreate() override;
+    void onFrame() override;
     void onResume() override;
 
     std::unique_ptr<Panels> panels_;

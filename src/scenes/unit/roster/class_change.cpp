@@ -1,0 +1,123 @@
+#include "scenes/unit/roster/class_change.h"
+
+#include <algorithm>
+
+#include "core/numbers.h"
+#include "core/scene/widgets.h"
+#include "scenes/common/pictures.h"
+#include "scenes/unit/roster/unit_pictures.h"
+
+namespace sixfold::unit {
+namespace {
+
+constexpr const char* kClassCell = "Class_";
+constexpr float kFrameMargins = 80;
+
+void setWidth(Node& node, float width) {
+    node.setSize({width, node.size().y});
+}
+
+}  // namespace
+
+ClassChange::ClassChange(UnitScene& scene)
+    : scene_(scene),
+      detail_(scene.detail),
+      panelClassChange_(scene["panelClassChange"]),
+      leastWidth_(panelClassChange_.node()["Up"].size().x) {
+    scene.bind("clickBtnDetailClassChange", [this] { clickBtnDetailClassChange(); });
+    scene.bind("clickBtnClassChangeOk", [this] { clickBtnClassChangeOk(); });
+    scene.bindBack("clickBtnClassChangeBack", CLASSCHANGE,
+                   [this] { scene_.closePanel(panelClassChange_.node()); });
+
+    scene.onPop1(CLASSCHANGE_SUCCESS, [&scene] {
+        scene.markTutorialGoal();
+        scene.netUnitDetail();
+    });
+    scene.onBackKey(CLASSCHANGE_SUCCESS, [&scene] { scene.clickPop1(); });
+}
+
+void ClassChange::clickBtnDetailClassChange() {
+    if (!detail_.soldiersSelected() || isCovered(scene_["panelDetail/PanelSoldier/Btns/BtnClass"])) return;
+    scene_.playClick();
+    nClassIdx_ = kNone;
+    scene_.setState(CLASSCHANGE);
+    showSolChange();
+}
+
+void ClassChange::showSolChange() {
+    changes_ = scene_.stores.base.sChangeData;
+    std::erase_if(changes_, [&](const solChangeStr& row) { return row.cIdx != detail_.dUnitData.sClass; });
+    setSolChangeBase(static_cast<int>(changes_.size()));
+
+    Node& view = panelClassChange_.view().destroyChildren();
+    for (const solChangeStr& change : changes_) {
+        Node& cell = scene_.spawn("ClassItem", view, numbered(kClassCell, change.uClass));
+        cell.onClick([this, uClass = change.uClass](Node&) { selectSolClassChange(uClass); });
+        showClass(cell, change);
+    }
+    centreRow(view, scene_.prototype("ClassItem").size().x);
+    panelClassChange_.node().show();
+    updateSolChangeDetail();
+}
+
+void ClassChange::setSolChangeBase(int itemCnt) {
+    const float cells = scene_.prototype("ClassItem").size().x * static_cast<float>(itemCnt);
+    const float inside = std::max(cells, leastWidth_);
+    Node& panel = panelClassChange_.node();
+    setWidth(panel["View"], cells);
+    setWidth(panel["Up"], inside);
+    setWidth(panel["Back"], inside + kFrameMargins);
+}
+
+void ClassChange::showClass(Node& cell, const solChangeStr& change) const {
+    const bool reached = detail_.dUnitData.lv >= change.lv;
+    cell["Text"].setTextId(change.uName);
+    showSoldier(cell["SolItem"], change.uImg, 0);
+    cell["Lv"].show(!reached).setText(scene_.texts.format(ENUM_UI::UPLEVEL, change.lv));
+    cell["Img"].show(reached);
+    cell["Price"].show(reached).setNumber(change.gold);
+    setCovered(cell, !reached);
+}
+
+void ClassChange::selectSolClassChange(int uClass) {
+    nClassIdx_ = uClass;
+    updateSolChangeDetail();
+}
+
+void ClassChange::updateSolChangeDetail() {
+    const std::string chosen = numbered(kClassCell, nClassIdx_);
+    for (const auto& cell : panelClassChange_.view().children()) (*cell)["Select"].show(cell->name() == chosen);
+
+    const solChangeStr* change = findRow(changes_, &solChangeStr::uClass, nClassIdx_);
+    if (!change) {
+        panelClassChange_.showNotReady(ENUM_UI::CC3);
+    } else if (change->lv > detail_.dUnitData.lv) {
+        panelClassChange_.showNotReady(ENUM_UI::CC4);
+    } else {
+        panelClassChange_.showReady(change->uName, scene_.texts.getText(change->uEx));
+    }
+}
+
+void ClassChange::clickBtnClassChangeOk() {
+    if (nClassIdx_ == kNone) return;
+    scene_.playClick();
+    panelClassChange_.node().hide();
+    netSolClassChange();
+}
+
+void ClassChange::netSolClassChange() {
+    scene_.request("0541_unit_soldier_cc.php",
+                   scene_.accountForm().add("uIdx", detail_.selectUnitIdx).add("nClass", nClassIdx_),
+                   CLASSCHANGE, [this](const Reply& reply) { requestSolClassChange(reply); });
+}
+
+void ClassChange::requestSolClassChange(const Reply& reply) {
+    if (scene_.refused(reply)) {
+        panelClassChange_.node().show();
+        return;
+    }
+    detail_.bDetailChange = true;
+    scene_.showResult(CLASSCHANGE_SUCCESS, ENUM_POPUP1::SOLCCDONE);
+}
+
+}  // namespace sixfold::unit
