@@ -15,7 +15,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(NewPlayer, starters, gifts, letters, mainHero
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(EventIcon, id, title, caption, picture)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Board, type, icon, columns, repeats, days)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Goods, id, page, name, description, currency, price, limit,
-                                                renewal, contents)
+                                                renewal, contents, poster)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Package, icon, goods)
 
 void Service::requireOpen(Seconds now) const {

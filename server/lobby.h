@@ -64,6 +64,7 @@ struct Goods {
     int limit = kNone;
     Renewal renewal = Renewal::kNever;
     std::vector<Reward> contents;
+    std::string poster = "-1";  // the picture that a package shows in place of the contents
 
     // The day or week in which purchases count towards the limit.
     int period(Seconds now) const;

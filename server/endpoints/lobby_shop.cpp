@@ -28,7 +28,7 @@ Reply listGoods(Request& request) {
                 {"price", goods.price},
                 {"bCnt", goods.purchasesLeft(request.player, request.now)},
                 {"gCnt", goods.contents.size()},
-                {"gPromo", "-1"}};
+                {"gPromo", goods.poster}};
         reply.add("data", row.add(rewardSlots(request.catalogue, goods.contents)));
     }
     return reply;
