@@ -1,6 +1,8 @@
 #include "scenes/scenes.h"
 
 #include "scenes/battle/scene/battle.h"
+#include "scenes/play/play_scene.h"
+#include "scenes/play/retake.h"
 #include "scenes/title/logo.h"
 #include "scenes/title/title.h"
 #include "scenes/unit/unit_scene.h"
@@ -18,6 +20,8 @@ constexpr SceneEntry kScenes[]{
     {"030_battle", create<battle::battle>},
     {"010_title", create<title::title>},
     {"050_unit", create<unit::UnitScene>},
+    {"031_retake", create<play::retake>},
+    {"100_play", create<play::PlayScene>},
 };
 
 }  // namespace

@@ -4,20 +4,16 @@
 #include "core/scene/widgets.h"
 #include "core/stage_record.h"
 #include "core/text_format.h"
+#include "scenes/common/wallet.h"
 
 namespace sixfold {
-namespace {
-
-constexpr int kFirstPassIcon = 4, kStaminaIcon = 9;
-
-}  // namespace
 
 std::optional<EntrySupply> entrySupply(const mainstr& player, int nType) {
     switch (nType) {
-        case 0: return EntrySupply{kStaminaIcon, player.stamina, player.stMax, 0};
-        case 1: return EntrySupply{kFirstPassIcon, player.d1Pass, player.d1Max, player.freePass};
-        case 2: return EntrySupply{kFirstPassIcon + 1, player.d2Pass, player.d2Max, player.freePass};
-        case 3: return EntrySupply{kFirstPassIcon + 2, player.d3Pass, player.d3Max, player.freePass};
+        case 0: return EntrySupply{WEALTH_ICON::STAMINA, player.stamina, player.stMax, 0};
+        case 1: return EntrySupply{WEALTH_ICON::D1_PASS, player.d1Pass, player.d1Max, player.freePass};
+        case 2: return EntrySupply{WEALTH_ICON::D2_PASS, player.d2Pass, player.d2Max, player.freePass};
+        case 3: return EntrySupply{WEALTH_ICON::D3_PASS, player.d3Pass, player.d3Max, player.freePass};
         default: return std::nullopt;
     }
 }
