@@ -3,6 +3,7 @@
 #include "scenes/battle/scene/battle.h"
 #include "scenes/play/play_scene.h"
 #include "scenes/play/retake.h"
+#include "scenes/play/talk.h"
 #include "scenes/title/logo.h"
 #include "scenes/title/title.h"
 #include "scenes/unit/unit_scene.h"
@@ -22,6 +23,9 @@ constexpr SceneEntry kScenes[]{
     {"050_unit", create<unit::UnitScene>},
     {"031_retake", create<play::retake>},
     {"100_play", create<play::PlayScene>},
+    {"000_logo", create<title::logo>},   {"030_battle", create<battle::battle>},
+    {"010_title", create<title::title>}, {"050_unit", create<unit::UnitScene>},
+    {"020_talk", create<talk::talk>},
 };
 
 }  // namespace
