@@ -4,6 +4,7 @@
 #include "scenes/play/play_scene.h"
 #include "scenes/play/retake.h"
 #include "scenes/play/talk.h"
+#include "scenes/main/main_scene.h"
 #include "scenes/title/logo.h"
 #include "scenes/title/title.h"
 #include "scenes/unit/unit_scene.h"
@@ -26,6 +27,9 @@ constexpr SceneEntry kScenes[]{
     {"000_logo", create<title::logo>},   {"030_battle", create<battle::battle>},
     {"010_title", create<title::title>}, {"050_unit", create<unit::UnitScene>},
     {"020_talk", create<talk::talk>},
+    {"000_logo", create<title::logo>},     {"030_battle", create<battle::battle>},
+    {"010_title", create<title::title>},   {"050_unit", create<unit::UnitScene>},
+    {"040_main", create<main::MainScene>},
 };
 
 }  // namespace

@@ -120,4 +120,8 @@ void relayRewardCards(Node& area, Node& layer, std::string prefix) {
         putAway);
 }
 
+void putAwayRewardCard(Node& layer) {
+    if (Node* card = layer.find("Detail")) card->destroy();
+}
+
 }  // namespace sixfold

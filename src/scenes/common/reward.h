@@ -76,5 +76,7 @@ void showAttachments(const sceneScp& scene, Node& row, std::int64_t owner, const
 /// While an icon below `area` is held, its card shows as the child "Detail" of `layer`, where no list clips
 /// it. Call it once; it outlasts rebuilds of the list.
 void relayRewardCards(Node& area, Node& layer, std::string prefix = "Attach_");
+/// Removes that card, for when its icon goes while it is held.
+void putAwayRewardCard(Node& layer);
 
 }  // namespace sixfold
