@@ -1,10 +1,10 @@
 #include "scenes/scenes.h"
 
 #include "scenes/battle/scene/battle.h"
+#include "scenes/main/main_scene.h"
 #include "scenes/play/play_scene.h"
 #include "scenes/play/retake.h"
 #include "scenes/play/talk.h"
-#include "scenes/main/main_scene.h"
 #include "scenes/title/logo.h"
 #include "scenes/title/title.h"
 #include "scenes/unit/unit_scene.h"
@@ -17,20 +17,18 @@ std::unique_ptr<LeavingScene> create(SceneSetup setup) {
     return std::make_unique<Controller>(std::move(setup));
 }
 
+// clang-format off
 constexpr SceneEntry kScenes[]{
     {"000_logo", create<title::logo>},
-    {"030_battle", create<battle::battle>},
     {"010_title", create<title::title>},
-    {"050_unit", create<unit::UnitScene>},
-    {"031_retake", create<play::retake>},
-    {"100_play", create<play::PlayScene>},
-    {"000_logo", create<title::logo>},   {"030_battle", create<battle::battle>},
-    {"010_title", create<title::title>}, {"050_unit", create<unit::UnitScene>},
     {"020_talk", create<talk::talk>},
-    {"000_logo", create<title::logo>},     {"030_battle", create<battle::battle>},
-    {"010_title", create<title::title>},   {"050_unit", create<unit::UnitScene>},
+    {"030_battle", create<battle::battle>},
+    {"031_retake", create<play::retake>},
     {"040_main", create<main::MainScene>},
+    {"050_unit", create<unit::UnitScene>},
+    {"100_play", create<play::PlayScene>},
 };
+// clang-format on
 
 }  // namespace
 
