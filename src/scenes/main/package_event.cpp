@@ -73,6 +73,7 @@ void PackageEvent::showCard(const cashShopData& goods, Node& card) {
     arrangeInTwoRows(card["Attach"]);
     if (goods.promoImg == kNoImage) return;
     card["Attach"].hide();
+    card["Wrapping"].hide();
     card["PromoImg"].show().setImage("02_image/100_promo/" + goods.promoImg);
     card["TextEx"].setText(
         goods.bCnt == cashShopData::kNoLimit ? "" : lobby_.texts.format(ENUM_UI::BUYCOUNT, goods.bCnt));
