@@ -144,7 +144,8 @@ std::function<bool()> Driver::condition(Words& words) {
 Json Driver::wait(Words& words) {
     const auto holds = condition(words);
     const int patience = words.done() ? kDefaultPatience : words.number();
-    require(session_.stepUntil(holds, patience),
+    const bool held = session_.stepUntil(holds, patience);
+    require(held,
             "not within " + std::to_string(patience) + " frames; now " + oneLine(state(words)));
     return {};
 }
