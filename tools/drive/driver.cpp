@@ -145,8 +145,7 @@ Json Driver::wait(Words& words) {
     const auto holds = condition(words);
     const int patience = words.done() ? kDefaultPatience : words.number();
     const bool held = session_.stepUntil(holds, patience);
-    require(held,
-            "not within " + std::to_string(patience) + " frames; now " + oneLine(state(words)));
+    require(held, "not within " + std::to_string(patience) + " frames; now " + oneLine(state(words)));
     return {};
 }
 
