@@ -54,7 +54,6 @@ void Arrangement::arrInputProcessing() {
     if (tile) tapTile(*tile);
     if (onField) tapUnit(*onField, false);
     if (onBoard) tapUnit(*onBoard, true);
-    if (tile || onField || onBoard) scene_.hud().updateUnitBoardUI();
     input.passOnSoldierTap();
 }
 

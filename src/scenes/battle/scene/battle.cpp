@@ -84,12 +84,10 @@ bool battle::takesOrders() const {
 
 void battle::onFrame() {
     events_.playSounds();
-    const int state = nowState;
     runState();
     if (!camera.gliding()) camera.follow(engine.input.pinch());
     view.mirror(deltaTime());
-    const bool pointed = state == ARRANGEMENT || state == FIGHT || state == END || state == RESULT;
-    if (pointed && !field.tutorial()) hud_->updateUnitPosView();
+    hud_->updateView();
     input.answerStrayTap();
     notice.updateNotice(deltaTime());
 }
@@ -148,6 +146,7 @@ void battle::selectFieldUnit(Unit& unit) {
     if (!takesOrders()) return;
     selected_ = &unit;
     view.markSelection(&unit);
+    hud_->updateUnitBoardUI();
     if (nowState == FIGHT && !gamePause) hud_->showBanners(false);
 }
 
@@ -155,6 +154,7 @@ void battle::deselect() {
     if (!takesOrders() || !selected_) return;
     selected_ = nullptr;
     view.markSelection(nullptr);
+    hud_->updateUnitBoardUI();
     if (nowState == FIGHT && !gamePause) hud_->showBanners(true);
 }
 

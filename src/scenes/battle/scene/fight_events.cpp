@@ -41,10 +41,7 @@ void FightEvents::effectShown(Effect effect, Point3 point) {
 }
 
 void FightEvents::skillUsed(const Unit& unit) {
-    if (scene_.selectedUnit()) {
-        scene_.deselect();
-        scene_.hud().updateUnitBoardUI();
-    }
+    scene_.deselect();
     if (unit.own() && scene_.field.tutorialAwaits(tutorial_step::kUseSkill)) scene_.setGameSpeed();
 }
 

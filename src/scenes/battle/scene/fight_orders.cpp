@@ -1,6 +1,5 @@
 #include "scenes/battle/scene/fight_orders.h"
 
-#include "scenes/battle/hud/hud.h"
 #include "scenes/battle/scene/battle.h"
 #include "scenes/battle/sim/orders.h"
 #include "scenes/battle/sim/skills.h"
@@ -49,12 +48,10 @@ void tapUnit(battle& scene, std::int64_t idx) {
     }
     if (field.tutorialAwaits(kAttack) && field.gUnit.front().bTargetUnit == kSparringPartner)
         field.passTutorialStep(kAttack);
-    scene.hud().updateUnitBoardUI();
 }
 
 void tapBoard(battle& scene, std::int64_t idx) {
     if (Unit* unit = scene.field.findUnit(idx); unit && unit->own()) tapOwnUnit(scene, *unit, true);
-    scene.hud().updateUnitBoardUI();
 }
 
 void tapGround(battle& scene, Point goal) {
@@ -64,7 +61,6 @@ void tapGround(battle& scene, Point goal) {
     if (orderWalk(scene.field, *selected, goal)) confirmOrder(scene, goal);
     scene.deselect();
     scene.notice.delNotice();
-    scene.hud().updateUnitBoardUI();
 }
 
 void tapSkill(Battlefield& field, std::int64_t idx) {
