@@ -71,7 +71,7 @@ Json Driver::run(std::string_view line) {
         {"state", &Driver::state},     {"dump", &Driver::dump},       {"shot", &Driver::shot},
         {"missing", &Driver::missing}, {"service", &Driver::service}, {"signup", &Driver::signup},
         {"open", &Driver::open},       {"include", &Driver::include}, {"give", &Driver::give},
-        {"repeat", &Driver::repeat},   {"skip", &Driver::skip}};
+        {"repeat", &Driver::repeat},   {"skip", &Driver::skip},       {"injure", &Driver::injure}};
 
     Words words(line);
     if (words.done()) return nullptr;
@@ -304,6 +304,11 @@ Json Driver::give(Words& words) {
     require(kThings.contains(kind), "unknown gift \"" + kind + "\"");
     const int id = words.number();
     session_.give(kThings.at(kind), id, words.done() ? 1 : words.number());
+    return {};
+}
+
+Json Driver::injure(Words& words) {
+    session_.injure(words.number());
     return {};
 }
 

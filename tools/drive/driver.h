@@ -51,6 +51,7 @@ private:
     Json signup(Words& words);
     Json open(Words& words);
     Json give(Words& words);
+    Json injure(Words& words);
     Json repeat(Words& words);
     Json skip(Words& words);
     Json include(Words& words);

@@ -86,6 +86,15 @@ void Session::withPlayer(const std::function<void(server::Player&)>& use) {
                                      use);
 }
 
+void Session::injure(int heroId) {
+    withPlayer([&](server::Player& player) {
+        server::Hero& hero = player.heroes.at(heroId);
+        hero.health = 1;
+        hero.healsAt = std::time(nullptr) + serverTimeAhead_ +
+                       localServer()->game().catalogue().injuries.at(hero.health).seconds;
+    });
+}
+
 void Session::give(int type, int id, int amount) {
     withPlayer([&](server::Player& player) {
         server::grant(localServer()->game().catalogue(), player,

@@ -58,6 +58,8 @@ public:
     void withPlayer(const std::function<void(server::Player&)>& use);
     /// Grants it a reward of a type code of the wire.
     void give(int type, int id, int amount);
+    /// Gives one of its heroes the lightest injury, as a battle might.
+    void injure(int heroId);
     /// Puts the local server's clock forward.
     void skipServerTime(std::int64_t seconds) { serverTimeAhead_ += seconds; }
 

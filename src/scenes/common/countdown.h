@@ -13,6 +13,13 @@ public:
     /// A time already past counts as 0, or each reply would at once be asked for again.
     explicit Countdown(double seconds) : seconds_(std::max(seconds, 0.0)) {}
 
+    /// Goes on from the seconds() of an earlier one, for a time that is kept in a record.
+    static Countdown resumed(double seconds) {
+        Countdown countdown;
+        countdown.seconds_ = std::max(seconds, kReloadMark);
+        return countdown;
+    }
+
     void tick(float frameTime) { seconds_ = std::max(seconds_ - frameTime, kReloadMark); }
 
     double seconds() const { return seconds_; }
