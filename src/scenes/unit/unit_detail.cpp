@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/stf_fields.h"
+#include "scenes/common/item_cell.h"
 #include "scenes/common/sorts.h"
 #include "scenes/unit/growth_rules.h"
 
@@ -72,8 +73,7 @@ const itemStr* UnitDetail::findItem(int iIdx) const {
 }
 
 int UnitDetail::itemCount(int iIdx) const {
-    const itemStr* stack = findItem(iIdx);
-    return stack ? stack->cnt : 0;
+    return heldCount(itData, iIdx);
 }
 
 bool UnitDetail::checkDetailHeroUpgradeItem(const BaseData& base, const heroStr& hero) const {
