@@ -70,12 +70,12 @@ void Equipment::showEquip() {
         texts_.format(ENUM_UI::EQUIP1, texts_.getText(ENUM_UI::ESLOT1 + eSlot_)));
     panel_["NowEquip"].show(occupied);
     panel_["Arrow"].show(occupied);
-    showCard(panel_["NowEquip/Data"], findPiece(eIdx1_));
+    showEquipItemData(panel_["NowEquip/Data"], findPiece(eIdx1_));
 
     const equipStr* chosen = findPiece(eIdx2_);
     Node& newEquip = panel_["NewEquip"].setPosition({385, occupied ? -140 : 40});
     newEquip["TextNo"].show(!chosen);
-    showCard(newEquip["Data"], chosen);
+    showEquipItemData(newEquip["Data"], chosen);
 
     Node& change = panel_["BtnChange"].setPosition({occupied ? -160 : 0, -375});
     change["Text"].setTextId(occupied ? ENUM_UI::CHANGE2 : ENUM_UI::SET);
@@ -86,11 +86,11 @@ void Equipment::showEquip() {
 
 void Equipment::showEquipItem() {
     panel_["TextEmpty"].show(equipData_.empty());
-    list_.show(equipData_, [this](Node& cell, const equipStr& piece) { showCell(cell, piece); });
+    list_.show(equipData_, [this](Node& cell, const equipStr& piece) { showEquipItemData2(cell, piece); });
     list_.scroll().scrollToStart();
 }
 
-void Equipment::showCell(Node& cell, const equipStr& piece) const {
+void Equipment::showEquipItemData2(Node& cell, const equipStr& piece) const {
     cell.setName(numbered(kCell, piece.idx));
     cell["Text"].setTextId(piece.name);
     showPicture(cell["Img"], kEquipPictures, piece.img);
@@ -99,7 +99,7 @@ void Equipment::showCell(Node& cell, const equipStr& piece) const {
     cell["No/Text"].setTextId(piece.bEquip == 0 ? ENUM_UI::BEQUIP2 : ENUM_UI::BEQUIP1);
 }
 
-void Equipment::showCard(Node& card, const equipStr* piece) const {
+void Equipment::showEquipItemData(Node& card, const equipStr* piece) const {
     card.show(piece != nullptr);
     if (piece) showEquipCard(card, texts_, *piece);
 }

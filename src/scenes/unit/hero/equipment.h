@@ -20,8 +20,8 @@ private:
 
     void showEquip();
     void showEquipItem();
-    void showCell(Node& cell, const equipStr& piece) const;
-    void showCard(Node& card, const equipStr* piece) const;
+    void showEquipItemData2(Node& cell, const equipStr& piece) const;
+    void showEquipItemData(Node& card, const equipStr* piece) const;
     const equipStr* findPiece(std::int64_t idx) const;
 
     void clickBtnEquipChange();

@@ -62,16 +62,16 @@ Reinforcement::Reinforcement(UnitScene& scene, HeroTalk& talk)
 void Reinforcement::clickBtnDetailRein() {
     if (!detail_.selectedHero()) return;
     scene_.playClick();
-    showKinds();
+    showHeroRein();
 }
 
 void Reinforcement::clickBtnReinCancel() {
     scene_.playClick();
     scene_.setState(DETAIL);
-    showKinds();
+    showHeroRein();
 }
 
-void Reinforcement::showKinds() {
+void Reinforcement::showHeroRein() {
     scene_.setState(REINFORCE_MAIN);
     panel_.show();
     kinds_.show();

@@ -13,7 +13,7 @@ public:
 private:
     void clickBtnDetailRein();
     void clickBtnReinCancel();
-    void showKinds();
+    void showHeroRein();
     void clickKind(int kind);
     int checkHaveReinItem(const heroReinforceUpStr& row) const { return detail_.itemCount(row.iIdx); }
 
