@@ -5,6 +5,8 @@
 #include "scenes/play/play_scene.h"
 #include "scenes/play/retake.h"
 #include "scenes/play/talk.h"
+#include "scenes/storage/equip.h"
+#include "scenes/storage/inven.h"
 #include "scenes/title/logo.h"
 #include "scenes/title/title.h"
 #include "scenes/unit/unit_scene.h"
@@ -27,6 +29,8 @@ constexpr SceneEntry kScenes[]{
     {"040_main", create<main::MainScene>},
     {"050_unit", create<unit::UnitScene>},
     {"100_play", create<play::PlayScene>},
+    {"080_inven", create<inven::inven>},
+    {"090_equip", create<equip::equip>},
 };
 // clang-format on
 
