@@ -7,6 +7,7 @@
 #include "scenes/play/talk.h"
 #include "scenes/storage/equip.h"
 #include "scenes/storage/inven.h"
+#include "scenes/summon/summon.h"
 #include "scenes/title/logo.h"
 #include "scenes/title/title.h"
 #include "scenes/unit/unit_scene.h"
@@ -28,6 +29,7 @@ constexpr SceneEntry kScenes[]{
     {"031_retake", create<play::retake>},
     {"040_main", create<main::MainScene>},
     {"050_unit", create<unit::UnitScene>},
+    {"070_summon", create<summon::summon>},
     {"100_play", create<play::PlayScene>},
     {"080_inven", create<inven::inven>},
     {"090_equip", create<equip::equip>},
