@@ -141,7 +141,8 @@ bool isOpen(const Stage& stage, const Player& player) {
 }
 
 int Campaign::chapterThatGives(int hero) const {
-    const auto stage = std::ranges::find(stages, std::optional(Reward{RewardType::kHero, hero}), &Stage::firstWinReward);
+    const auto stage =
+        std::ranges::find(stages, std::optional(Reward{RewardType::kHero, hero}), &Stage::firstWinReward);
     return stage == stages.end() ? kNone : stage->chapter;
 }
 

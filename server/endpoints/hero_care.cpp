@@ -151,7 +151,9 @@ Reply listGear(Request& request) {
     for (const auto& [id, piece] : request.player.equipment) {
         const EquipDef& def = request.catalogue.equipment.at(piece.kind);
         if (def.slot() == slot)
-            reply.add("equip", equipmentRow(request.catalogue, request.player, piece).add("bEquip", int{def.fits(job)}));
+            reply.add(
+                "equip",
+                equipmentRow(request.catalogue, request.player, piece).add("bEquip", int{def.fits(job)}));
     }
     return reply;
 }
@@ -165,7 +167,8 @@ Reply changeGear(Request& request) {
         const EquipDef& def = request.catalogue.equipment.at(piece.kind);
         require(def.fits(request.catalogue.heroes.at(hero.id).job), kCannotWear);
         require(piece.wearer == kNone, kPieceIsWorn);
-        require(wornPiece(request.catalogue, request.player, hero.id, def.slot()) == takenOff, kScreenOutOfDate);
+        require(wornPiece(request.catalogue, request.player, hero.id, def.slot()) == takenOff,
+                kScreenOutOfDate);
         piece.wearer = hero.id;
     }
     if (takenOff != kNone) {

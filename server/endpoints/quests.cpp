@@ -53,7 +53,8 @@ int unitLevel(const Request& request) {
 }
 
 int soldierTier(const Request& request) {
-    return highest(request.player.units, [&](const Unit& unit) { return request.catalogue.classes.at(unit.soldierClass).tier; });
+    return highest(request.player.units,
+                   [&](const Unit& unit) { return request.catalogue.classes.at(unit.soldierClass).tier; });
 }
 
 int skillLevel(const Request& request) {
@@ -95,7 +96,8 @@ bool isClaimed(const Player& player, const Quest& quest) {
 
 State stateOf(const Request& request, const Quest& quest) {
     if (isClaimed(request.player, quest)) return State::kClaimed;
-    const bool open = quest.before == kNone || isClaimed(request.player, request.offers.quests.at(quest.before));
+    const bool open =
+        quest.before == kNone || isClaimed(request.player, request.offers.quests.at(quest.before));
     return open && progressOf(request, quest) == quest.target ? State::kClaimable : State::kRunning;
 }
 
@@ -130,7 +132,8 @@ Reply claim(Request& request) {
     request.player.questClaims[quest->id] = periodOf(request.player, *quest);
     if (quest->kind == QuestKind::kDaily) request.player.count(Deed::kClaimDailyQuest);
     std::vector<Reward> given;
-    for (const Reward& reward : quest->rewards) given.push_back(grant(request.catalogue, request.player, reward));
+    for (const Reward& reward : quest->rewards)
+        given.push_back(grant(request.catalogue, request.player, reward));
     return Reply().add("data", walletRow(request.player).add(rewardSlots(request.catalogue, given)));
 }
 
@@ -138,8 +141,9 @@ Reply claim(Request& request) {
 
 void setGoal(Quest& quest, const std::string& name) {
     const std::map<std::string, decltype(quest.standing)> standings{
-        {"stages", stages},       {"floors", floors},           {"beacons", beacons},       {"heroes", heroes},
-        {"unitLevel", unitLevel}, {"soldierTier", soldierTier}, {"skillLevel", skillLevel}, {"affection", affection}};
+        {"stages", stages},         {"floors", floors},       {"beacons", beacons},
+        {"heroes", heroes},         {"unitLevel", unitLevel}, {"soldierTier", soldierTier},
+        {"skillLevel", skillLevel}, {"affection", affection}};
     const std::map<std::string, Deed> deeds{{"login", Deed::kLogin},
                                             {"fight", Deed::kFight},
                                             {"winStage", Deed::kWinStage},
@@ -166,8 +170,9 @@ void beginQuestPeriods(Player& player, Seconds now) {
 }
 
 bool hasClaimableQuest(const Request& request) {
-    return std::ranges::any_of(request.offers.quests,
-                               [&](const Quest& quest) { return stateOf(request, quest) == State::kClaimable; });
+    return std::ranges::any_of(request.offers.quests, [&](const Quest& quest) {
+        return stateOf(request, quest) == State::kClaimable;
+    });
 }
 
 void addQuestEndpoints(Endpoints& endpoints) {

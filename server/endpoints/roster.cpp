@@ -27,7 +27,11 @@ bool isListed(const Player& player, const Unit& unit) {
 }
 
 Row soulRow(const Player& player, int hero, int grade, int gradeUps, int item) {
-    return {{"hIdx", hero}, {"bGrade", grade}, {"pGrade", gradeUps}, {"iIdx", item}, {"iCnt", itemCount(player, item)}};
+    return {{"hIdx", hero},
+            {"bGrade", grade},
+            {"pGrade", gradeUps},
+            {"iIdx", item},
+            {"iCnt", itemCount(player, item)}};
 }
 
 Reply listUnits(Request& request) {
@@ -62,10 +66,17 @@ Reply toggleStarter(Request& request) {
 }
 
 Row skinRow(const Player& player, const SkinDef& skin) {
-    return {{"idx", skin.id()},       {"hIdx", skin.hero},      {"name", skin.nameText()},
-            {"num", skin.number},     {"img1", skin.image1()},  {"img2", skin.image2()},
-            {"pX1", kPictureOffsetX}, {"pY1", kPictureOffsetY}, {"pX2", kPictureOffsetX},
-            {"pY2", kPictureOffsetY}, {"bHave", player.skins.count(skin.id())}};
+    return {{"idx", skin.id()},
+            {"hIdx", skin.hero},
+            {"name", skin.nameText()},
+            {"num", skin.number},
+            {"img1", skin.image1()},
+            {"img2", skin.image2()},
+            {"pX1", kPictureOffsetX},
+            {"pY1", kPictureOffsetY},
+            {"pX2", kPictureOffsetX},
+            {"pY2", kPictureOffsetY},
+            {"bHave", player.skins.count(skin.id())}};
 }
 
 void addHeroDetail(Reply& reply, const Request& request, const Hero& hero) {

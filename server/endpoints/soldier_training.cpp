@@ -33,7 +33,8 @@ Reply drill(Request& request) {
 
     // Manuals left over at the top level stay in storage.
     int used = 0;
-    for (; used < offered && unit.level < catalogue.maxLevel(); ++used) addExperience(catalogue, unit, manual->value);
+    for (; used < offered && unit.level < catalogue.maxLevel(); ++used)
+        addExperience(catalogue, unit, manual->value);
     takeItem(request.player, manual->id, used);
     request.player.count(Deed::kDrill, used);
     return Reply();

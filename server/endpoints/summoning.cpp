@@ -100,15 +100,19 @@ Reply summon(Request& request) {
     const int draws = payForDraws(request, card);
     // Room for the worst case is asked before drawing, or a full armoury would refuse only the poorer draws.
     const auto isEquipment = [](const auto& line) { return line.reward.type == RewardType::kEquipment; };
-    if (std::ranges::any_of(card.drops.lines, isEquipment)) requireArmouryRoom(request.catalogue, request.player, draws);
+    if (std::ranges::any_of(card.drops.lines, isEquipment))
+        requireArmouryRoom(request.catalogue, request.player, draws);
 
     Reply reply;
     const int epicSoulsBefore = itemCount(request.player, kEpicSoul);
     for (int draw = 0; draw < draws; ++draw)
-        reply.add("result", rewardRow(request.catalogue, grant(request.catalogue, request.player, card.drops.draw(request.random))));
-    if (card.epicSouls > 0) grant(request.catalogue, request.player, {RewardType::kItem, kEpicSoul, card.epicSouls * draws});
+        reply.add("result", rewardRow(request.catalogue, grant(request.catalogue, request.player,
+                                                               card.drops.draw(request.random))));
+    if (card.epicSouls > 0)
+        grant(request.catalogue, request.player, {RewardType::kItem, kEpicSoul, card.epicSouls * draws});
     request.player.count(Deed::kSummon, draws);
-    return reply.add("data", summonerRow(request).add("getEpic", itemCount(request.player, kEpicSoul) - epicSoulsBefore));
+    return reply.add(
+        "data", summonerRow(request).add("getEpic", itemCount(request.player, kEpicSoul) - epicSoulsBefore));
 }
 
 Reply listRates(Request& request) {
@@ -163,10 +167,12 @@ Row freshHeroRow(const Catalogue& catalogue, const HeroDef& hero) {
 
 Reply listHeroes(Request& request) {
     Reply reply;
-    reply.add("data", walletRow(request.player)
-                          .add({{"eSoulImg", kEpicSoul}, {"eSoulHave", itemCount(request.player, kEpicSoul)}}));
+    reply.add("data",
+              walletRow(request.player)
+                  .add({{"eSoulImg", kEpicSoul}, {"eSoulHave", itemCount(request.player, kEpicSoul)}}));
     for (const HeroDef& hero : request.catalogue.heroes)
-        if (hero.playable()) reply.add("hero", freshHeroRow(request.catalogue, hero).add(recruitingCells(request, hero)));
+        if (hero.playable())
+            reply.add("hero", freshHeroRow(request.catalogue, hero).add(recruitingCells(request, hero)));
     return reply;
 }
 
@@ -175,7 +181,8 @@ Reply recruit(Request& request) {
     require(hero && hero->playable(), kNotForRecruiting);
     require(!request.player.heroes.contains(hero->id), kAlreadyRecruited);
     require(request.campaign.chapterThatGives(hero->id) == kNone, kNotForRecruiting);
-    payForHero(request.player, *hero, request.catalogue.grades.at(hero->grade).exchange, request.form.number("order"));
+    payForHero(request.player, *hero, request.catalogue.grades.at(hero->grade).exchange,
+               request.form.number("order"));
     grant(request.catalogue, request.player, {RewardType::kHero, hero->id});
     return Reply();
 }

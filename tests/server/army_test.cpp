@@ -92,7 +92,9 @@ TEST_F(ArmyTest, ASubHeroStrengthensTheUnitAndPutsTheirOwnAway) {
 
 TEST_F(ArmyTest, DrillsLeadToAClassAndItsFormations) {
     const int unit = unitOf(kBram);
-    const auto drill = [&](int item, int count) { return Form{{"uIdx", unit}, {"iIdx", item}, {"iCnt", count}}; };
+    const auto drill = [&](int item, int count) {
+        return Form{{"uIdx", unit}, {"iIdx", item}, {"iCnt", count}};
+    };
     const Form toFootmen{{"uIdx", unit}, {"nClass", 1}};
     const Form wedge{{"sIdx", unit}, {"form", 1}};
     expectRefused("0541_unit_soldier_cc.php", toFootmen, 91135);
@@ -275,7 +277,9 @@ TEST_F(ArmyTest, OnlyAnOwnedSkinIsWornAndAnyHeroMayLead) {
 
 TEST_F(ArmyTest, AHeroWearsOneFittingPieceInASlot) {
     const char* const change = "0539_unit_hero_equip_change.php";
-    const auto swap = [](int hero, int off, int on) { return Form{{"hIdx", hero}, {"old", off}, {"new", on}}; };
+    const auto swap = [](int hero, int off, int on) {
+        return Form{{"hIdx", hero}, {"old", off}, {"new", on}};
+    };
     const int sword = addPiece(1001), betterSword = addPiece(1005), bow = addPiece(1021);
     const json offered = call("0538_unit_hero_equip_list.php", {{"hIdx", kBram}, {"slot", 0}})["equip"];
     EXPECT_EQ(rowWith(offered, "idx", sword)["bEquip"], 1);
@@ -302,12 +306,15 @@ TEST_F(ArmyTest, AnotherAccountsThingsAreOutOfReach) {
     const std::string before = toJson(player());
 
     join("rival");
-    const Form theirs{{"uIdx", unit}, {"uIdx1", unit}, {"hIdx", 4001}, {"order", 2}, {"iIdx", 1}, {"iCnt", 1}};
+    const Form theirs{{"uIdx", unit}, {"uIdx1", unit}, {"hIdx", 4001},
+                      {"order", 2},   {"iIdx", 1},     {"iCnt", 1}};
     for (const char* endpoint : {"0501_unit_pos.php", "0510_unit_detail.php", "0540_unit_lvUp.php"})
         expectRefused(endpoint, theirs, 91101);
-    for (const char* endpoint : {"0530_unit_hero_up.php", "0533_unit_hero_gift.php", "0534_unit_hero_main.php"})
+    for (const char* endpoint :
+         {"0530_unit_hero_up.php", "0533_unit_hero_gift.php", "0534_unit_hero_main.php"})
         expectRefused(endpoint, theirs, 91110);
-    expectRefused("0539_unit_hero_equip_change.php", {{"hIdx", kBram}, {"old", kNone}, {"new", piece}}, 91138);
+    expectRefused("0539_unit_hero_equip_change.php", {{"hIdx", kBram}, {"old", kNone}, {"new", piece}},
+                  91138);
 
     account = owner;
     EXPECT_EQ(toJson(player()), before);

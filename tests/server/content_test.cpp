@@ -35,7 +35,8 @@ protected:
                                                         {RewardType::kItem, "021_item/"}};
         const RewardLook look = describe(server->catalogue(), reward);
         expectTexts({look.name, reward.type == RewardType::kHero ? look.name : look.ex});
-        expectPicture((folders.contains(reward.type) ? folders.at(reward.type) : "099_icon/wealth_icon/") + look.img);
+        expectPicture((folders.contains(reward.type) ? folders.at(reward.type) : "099_icon/wealth_icon/") +
+                      look.img);
     }
 
     void expectSlots(const std::vector<Reward>& rewards) {

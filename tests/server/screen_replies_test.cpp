@@ -19,7 +19,8 @@ struct Expected {
 
 const std::string kWallet = "runeY runeM gold ";
 const std::string kUnit =
-    "index lv exp state pos mHero sHero1 sHero2 sHero3 solIdx solClass solName solImg solTIdx solTier solTName "
+    "index lv exp state pos mHero sHero1 sHero2 sHero3 solIdx solClass solName solImg solTIdx solTier "
+    "solTName "
     "solTImg sHeroCount power ";
 const std::string kHero =
     "idx hIdx kind job grade name ex sex rein img1 img2 skin px1 py1 px2 py2 skinNum main state sTime health "
@@ -31,12 +32,14 @@ const std::string kPools = "s1Cnt s1Time s2Cnt s2Time maxEquip nowEquip ";
 const Expected kExpected[] = {
     {"0500_unit.php", "data", kWallet + "stamina sMax rMax esIdx maxGrade"},
     {"0500_unit.php", "unit",
-     kUnit + "mHeroImg mHeroName mHeroRein mHeroGrade mHeroHealth s1HeroImg s2HeroName s3HeroRein s3HeroHealth"},
+     kUnit +
+         "mHeroImg mHeroName mHeroRein mHeroGrade mHeroHealth s1HeroImg s2HeroName s3HeroRein s3HeroHealth"},
     {"0500_unit.php", "item", "hIdx bGrade pGrade iIdx iCnt"},
     {"0510_unit_detail.php", "data", kWallet + "stamina hMainVal hSubVal maxLv maxGrade maxRein maxAff"},
     {"0510_unit_detail.php", "unit",
-     kUnit + "solEx solTEx solTForm1 solTForm4 solNowForm solAtkType solHitType hp atk hit cri par sDef lDef mov "
-             "stamina"},
+     kUnit +
+         "solEx solTEx solTForm1 solTForm4 solNowForm solAtkType solHitType hp atk hit cri par sDef lDef mov "
+         "stamina"},
     {"0510_unit_detail.php", "hero", kHero + "heName rItemIdx bGrade pGrade fGift"},
     {"0510_unit_detail.php", "equip", kPiece + "goldVal"},
     {"0510_unit_detail.php", "skill",
@@ -53,7 +56,8 @@ const Expected kExpected[] = {
     {"0710_summon_result.php", "result", "gType gIdx gName gImg gAmount"},
     {"0720_summon_hero.php", "data", kWallet + "eSoulImg eSoulHave"},
     {"0720_summon_hero.php", "hero",
-     "idx name ex grade job bGetSoul bGetEpic bGetRune bGetStage img nSoul nEpic nRune bHave soulImg soulHave "
+     "idx name ex grade job bGetSoul bGetEpic bGetRune bGetStage img nSoul nEpic nRune bHave soulImg "
+     "soulHave "
      "str wis dex luk skName skEx skTime skVal1 skVal2 skVal3 solName solTier img1 img2 px1 py1 px2 py2"},
     {"0730_summon_list.php", "summon", "type idx name img aMin aMax per"},
     {"0800_item.php", "data", kWallet + "stamina freePass maxR maxF sell"},
@@ -84,8 +88,8 @@ using ScreenRepliesTest = ServerTest;
 
 TEST_F(ScreenRepliesTest, CarryEveryKeyThatTheClientReads) {
     edit([](Player& saved) { saved.equipment.begin()->second.wearer = saved.units.at(1).heroes[0]; });
-    const Form form{{"uIdx", 1}, {"hIdx", 1000}, {"slot", 0},  {"sIdx", 1}, {"order", 0},
-                    {"type", 0}, {"iIdx", 51},   {"iCnt", 1},  {"qIdx", 10}};
+    const Form form{{"uIdx", 1}, {"hIdx", 1000}, {"slot", 0}, {"sIdx", 1}, {"order", 0},
+                    {"type", 0}, {"iIdx", 51},   {"iCnt", 1}, {"qIdx", 10}};
     for (const Expected& expected : kExpected) {
         SCOPED_TRACE(std::string(expected.endpoint) + " " + expected.list);
         json reply = call(expected.endpoint, form);

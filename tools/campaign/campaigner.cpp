@@ -40,7 +40,8 @@ FightResult fight(const battle::HandOver& armies, const battle::TypeTables& tabl
 
     FightResult result{field.win == battle::SIDE::MY, field.win != battle::SIDE::NONE, seconds / speed};
     for (const battle::Unit& unit : field.gUnit) {
-        if (unit.side == battle::SIDE::MY) result.unitStates.emplace_back(unit.idx, static_cast<int>(unit.bState));
+        if (unit.side == battle::SIDE::MY)
+            result.unitStates.emplace_back(unit.idx, static_cast<int>(unit.bState));
     }
     return result;
 }

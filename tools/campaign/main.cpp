@@ -28,8 +28,9 @@ struct Options {
 
 void printBattle(const Battle& battle) {
     const char* outcome = battle.result.won ? "won" : battle.result.decided ? "lost" : "stalled";
-    fmt::print("day {:2}  stage {:4} (level {:2})  army level {:2}  {:3.0f} s  {} rank {}\n", battle.day, battle.stage,
-               battle.stageLevel, battle.armyLevel, battle.result.realSeconds, outcome, battle.rank);
+    fmt::print("day {:2}  stage {:4} (level {:2})  army level {:2}  {:3.0f} s  {} rank {}\n", battle.day,
+               battle.stage, battle.stageLevel, battle.armyLevel, battle.result.realSeconds, outcome,
+               battle.rank);
 }
 
 // Prints a line on the battles that `counts` picks, and returns the seconds of their median.
@@ -37,11 +38,13 @@ float printSummary(const std::string& title, std::vector<Battle> battles, const 
     std::erase_if(battles, std::not_fn(counts));
     if (battles.empty()) return 0;
     const Battle last = battles.back();
-    const auto losses = std::ranges::count_if(battles, [](const Battle& battle) { return !battle.result.won; });
+    const auto losses =
+        std::ranges::count_if(battles, [](const Battle& battle) { return !battle.result.won; });
     std::ranges::sort(battles, {}, [](const Battle& battle) { return battle.result.realSeconds; });
     const float median = battles[battles.size() / 2].result.realSeconds;
-    fmt::print("{:9}  {:7}  {:4}  {:8}  {:10}  {:3.0f} / {:3.0f} / {:3.0f}\n", title, battles.size(), losses, last.day,
-               last.armyLevel, battles.front().result.realSeconds, median, battles.back().result.realSeconds);
+    fmt::print("{:9}  {:7}  {:4}  {:8}  {:10}  {:3.0f} / {:3.0f} / {:3.0f}\n", title, battles.size(), losses,
+               last.day, last.armyLevel, battles.front().result.realSeconds, median,
+               battles.back().result.realSeconds);
     return median;
 }
 
@@ -63,7 +66,8 @@ bool tryNewArmy(const Options& options, const std::vector<Battle>& battles) {
     battle::SeededDice dice(options.seed);
     const battle::HandOver army = readPlayStart(session.call(kPlayStartEndpoint, {{"sIdx", 1}}), {});
     const auto winsOn = [&](int stage) {
-        const battle::HandOver armies = againstEnemyOf(army, std::ranges::find(battles, stage, &Battle::stage)->armies);
+        const battle::HandOver armies =
+            againstEnemyOf(army, std::ranges::find(battles, stage, &Battle::stage)->armies);
         int wins = 0;
         float seconds = 0;
         for (int trial = 0; trial < kTrials; ++trial) {
@@ -71,8 +75,8 @@ bool tryNewArmy(const Options& options, const std::vector<Battle>& battles) {
             wins += result.won;
             seconds += result.realSeconds;
         }
-        fmt::print("A new player's army wins stage {} in {} of {} tries, of {:.0f} s on average.\n", stage, wins, kTrials,
-                   seconds / kTrials);
+        fmt::print("A new player's army wins stage {} in {} of {} tries, of {:.0f} s on average.\n", stage,
+                   wins, kTrials, seconds / kTrials);
         return wins;
     };
     const bool startsGently = winsOn(1) * 10 >= kTrials * 9;
@@ -89,14 +93,17 @@ bool run(const Options& options) {
 
     fmt::print("           battles  lost  last day  army level  real seconds (least / median / most)\n");
     for (int chapter = 1; chapter <= kLastChapter; ++chapter) {
-        printSummary(fmt::format("chapter {}", chapter), battles, [=](const Battle& battle) { return battle.chapter == chapter; });
+        printSummary(fmt::format("chapter {}", chapter), battles,
+                     [=](const Battle& battle) { return battle.chapter == chapter; });
     }
-    const float typical = printSummary("campaign", battles, [](const Battle& battle) { return battle.chapter != 0; });
+    const float typical =
+        printSummary("campaign", battles, [](const Battle& battle) { return battle.chapter != 0; });
     printSummary("dungeons", battles, [](const Battle& battle) { return battle.chapter == 0; });
     const bool wellPaced = typical >= kShortestTypicalStage && typical <= kLongestTypicalStage;
-    const auto stalled = std::ranges::count_if(battles, [](const Battle& battle) { return !battle.result.decided; });
-    fmt::print("{} after {} battles ({} stalled) on day {}.\n", cleared ? "Cleared" : "NOT cleared", battles.size(),
-               stalled, session.day());
+    const auto stalled =
+        std::ranges::count_if(battles, [](const Battle& battle) { return !battle.result.decided; });
+    fmt::print("{} after {} battles ({} stalled) on day {}.\n", cleared ? "Cleared" : "NOT cleared",
+               battles.size(), stalled, session.day());
     if (!wellPaced) fmt::print("The campaign's median battle is NOT between one and three minutes.\n");
     return cleared && tryNewArmy(options, battles) && wellPaced;
 }
@@ -105,9 +112,11 @@ bool run(const Options& options) {
 }  // namespace sixfold::campaign
 
 int main(int argc, char** argv) try {
-    sixfold::campaign::Options options{std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../assets/catalogue"};
+    sixfold::campaign::Options options{std::filesystem::read_symlink("/proc/self/exe").parent_path() /
+                                       "../assets/catalogue"};
     CLI::App app("Plays Sixfold's six chapters through the local server and the real simulation.");
-    app.add_option("--seed", options.seed, "Of the server's dice and the battles'")->check(CLI::PositiveNumber);
+    app.add_option("--seed", options.seed, "Of the server's dice and the battles'")
+        ->check(CLI::PositiveNumber);
     app.add_option("--catalogue", options.catalogue, "Another catalogue folder, such as server/catalogue");
     app.add_flag("--frugal", options.frugal, "Never summon");
     app.add_flag("--verbose", options.verbose, "List every battle");

@@ -56,11 +56,13 @@ int Steward::averageLevel() {
 void Steward::collect() {
     const Reply lobby = session_.call("0400_main.php");
     for (const Reply& event : lobby["event"]) {
-        if (number(event, "kind") == kBoardEvent) session_.call("0401_main_att.php", {{"attType", number(event, "type")}});
+        if (number(event, "kind") == kBoardEvent)
+            session_.call("0401_main_att.php", {{"attType", number(event, "type")}});
     }
     session_.call("0412_main_post_receive_all.php");
     for (const Reply& quest : session_.call("1000_quest.php")["quest"]) {
-        if (number(quest, "state") == kClaimableQuest) session_.call("1010_quest_complete.php", {{"qIdx", number(quest, "idx")}});
+        if (number(quest, "state") == kClaimableQuest)
+            session_.call("1010_quest_complete.php", {{"qIdx", number(quest, "idx")}});
     }
     for (const Reply& item : session_.call("0800_item.php")["item"]) {
         const Form all{{"iIdx", number(item, "iIdx")}, {"iCnt", number(item, "cnt")}};
@@ -74,7 +76,9 @@ void Steward::collect() {
 
 void Steward::summon() {
     for (const int card : {kGoldCard, kRuneCard}) {
-        while (session_.attempt("0710_summon_result.php", {{"sIdx", card}, {"order", 0}, {"type", kFreeSummon}})) {}
+        while (session_.attempt("0710_summon_result.php",
+                                {{"sIdx", card}, {"order", 0}, {"type", kFreeSummon}})) {
+        }
     }
     session_.call("0710_summon_result.php", {{"sIdx", kRuneCard}, {"order", 1}, {"type", 0}});
 }
@@ -88,7 +92,8 @@ void Steward::chooseStarters() {
     for (const Reply& unit : bestFirst(session_.call("0500_unit.php")["unit"], power)) {
         int& wanted = number(unit, "solTIdx") < kFirstRangedType ? meleeWanted : rangedWanted;
         const bool chosen = wanted-- > 0;
-        if (chosen != (number(unit, "pos") == 1)) (chosen ? joining : leaving).push_back(number(unit, "index"));
+        if (chosen != (number(unit, "pos") == 1))
+            (chosen ? joining : leaving).push_back(number(unit, "index"));
     }
     // The line-up may be neither empty nor overfull, so they change places in turns.
     const auto toggleOne = [&](std::vector<int>& units) {
@@ -108,7 +113,8 @@ void Steward::drill() {
     for (const unitLvUpStr& manual : session_.stores().base.uUpItemData) {
         for (bool drilled = true; drilled;) {
             const int laggard = number(std::ranges::min(starters(), {}, level), "index");
-            drilled = session_.attempt("0540_unit_lvUp.php", {{"uIdx", laggard}, {"iIdx", manual.idx}, {"iCnt", 1}});
+            drilled = session_.attempt("0540_unit_lvUp.php",
+                                       {{"uIdx", laggard}, {"iIdx", manual.idx}, {"iCnt", 1}});
         }
     }
 }
@@ -127,7 +133,8 @@ void Steward::changeClass(const Reply& unit, int job) {
     const int current = number(unit, "solClass");
     for (const solChangeStr& change : session_.stores().base.sChangeData) {
         if (change.cIdx != current || (current == 0 && change.uClass != job + 1)) continue;
-        session_.call("0541_unit_soldier_cc.php", {{"uIdx", number(unit, "index")}, {"nClass", change.uClass}});
+        session_.call("0541_unit_soldier_cc.php",
+                      {{"uIdx", number(unit, "index")}, {"nClass", change.uClass}});
     }
 }
 
@@ -135,17 +142,20 @@ void Steward::fillSlots(const Reply& unit) {
     const int id = number(unit, "index");
     for (int slot = 1; slot <= number(unit, "sHeroCount"); ++slot) {
         if (unit.numbered("sHero{0}", slot).integer() != kNone) continue;
-        const auto candidates = bestFirst(session_.call("0520_unit_hero_list.php", {{"uIdx", id}})["hero"], attributeSum);
+        const auto candidates =
+            bestFirst(session_.call("0520_unit_hero_list.php", {{"uIdx", id}})["hero"], attributeSum);
         if (candidates.empty()) return;
         // The weakest: the better ones may yet command.
-        session_.call("0521_unit_hero_unit.php",
-                      {{"uIdx", id}, {"slot", slot}, {"hIdx1", number(candidates.back(), "idx")}, {"hIdx2", kNone}});
+        session_.call(
+            "0521_unit_hero_unit.php",
+            {{"uIdx", id}, {"slot", slot}, {"hIdx1", number(candidates.back(), "idx")}, {"hIdx2", kNone}});
     }
 }
 
 void Steward::careFor(const Reply& hero, const Reply& items) {
     const int id = number(hero, "idx");
-    for (const int payWith : {0, 1}) session_.call("0530_unit_hero_up.php", {{"hIdx", id}, {"order", payWith}});
+    for (const int payWith : {0, 1})
+        session_.call("0530_unit_hero_up.php", {{"hIdx", id}, {"order", payWith}});
     session_.call("0535_unit_hero_skill_up.php", {{"sIdx", id}});
     session_.call("0536_unit_hero_skill_up_now.php", {{"sIdx", id}});
     for (const Reply& item : items) {
@@ -153,19 +163,23 @@ void Steward::careFor(const Reply& hero, const Reply& items) {
         const ItemKind kind{number(item, "kind")};
         if (kind == ItemKind::kMedicine) session_.call("0532_unit_hero_heal.php", one);
         if (kind == ItemKind::kGift) session_.call("0533_unit_hero_gift.php", one);
-        if (kind == ItemKind::kStone && number(item, "iIdx") != kResetStone) session_.call("0531_unit_hero_rein.php", one);
+        if (kind == ItemKind::kStone && number(item, "iIdx") != kResetStone)
+            session_.call("0531_unit_hero_rein.php", one);
     }
 }
 
 void Steward::equip(const Reply& hero) {
     const int id = number(hero, "idx");
     for (int slot = 0; slot < server::kEquipSlots; ++slot) {
-        const Reply pieces = session_.call("0538_unit_hero_equip_list.php", {{"hIdx", id}, {"slot", slot}})["equip"];
+        const Reply pieces =
+            session_.call("0538_unit_hero_equip_list.php", {{"hIdx", id}, {"slot", slot}})["equip"];
         for (const Reply& piece : bestFirst(pieces, attributeSum)) {
             if (number(piece, "hIdx") == id) break;
             if (number(piece, "hIdx") != kNone || number(piece, "bEquip") != 1) continue;
             session_.call("0539_unit_hero_equip_change.php",
-                          {{"hIdx", id}, {"old", hero.numbered("e{0}", slot + 1).integer()}, {"new", number(piece, "idx")}});
+                          {{"hIdx", id},
+                           {"old", hero.numbered("e{0}", slot + 1).integer()},
+                           {"new", number(piece, "idx")}});
             break;
         }
     }

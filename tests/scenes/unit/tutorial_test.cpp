@@ -17,7 +17,8 @@ struct Lesson {
 };
 
 const Lesson kLessons[]{
-    {"Promotion", TUTO::GRADE_UP, "Unit_2", "tap panelDetail/PanelHero/Btns/BtnGrade; tap panelUpgrade/Use/Use_*"},
+    {"Promotion", TUTO::GRADE_UP, "Unit_2",
+     "tap panelDetail/PanelHero/Btns/BtnGrade; tap panelUpgrade/Use/Use_*"},
     {"Reinforcement", TUTO::REINFORCE, "Unit_1",
      "tap panelDetail/PanelHero/Btns/BtnRein; tap panelRein/Main/Rein1; tap panelRein/Detail/View/Use_11;"
      "tap panelRein/Detail/BtnOk"},
@@ -68,7 +69,8 @@ TEST_F(UnitTutorial, EachLessonLeadsFromTheStageMapToItsActionAndBack) {
         ASSERT_TRUE(game.play("tap " + cell + "; wait idle"));
         EXPECT_EQ(readLines(), 1);
 
-        ASSERT_TRUE(game.play(std::string(lesson.action) + "; wait idle; tap panelPop1/Body/Button; wait idle"));
+        ASSERT_TRUE(
+            game.play(std::string(lesson.action) + "; wait idle; tap panelPop1/Body/Button; wait idle"));
         EXPECT_FALSE(finished(lesson.index));
         EXPECT_EQ(readLines(), 3);
         ASSERT_TRUE(game.play("wait scene 100_play; wait idle"));
@@ -103,9 +105,10 @@ TEST_F(UnitTutorial, SkippingFinishesItAndTakesThePointersAway) {
 
 TEST_F(UnitTutorial, AStarterOpensEvenWhenItsPointerIsOnAnotherPage) {
     game.stores().nowTutoIdx = TUTO::HEAL;
-    ASSERT_TRUE(game.play("give hero 2001; give hero 2101; give hero 2201; give hero 2301; resume; wait idle;"
-                          "back; tap panelMain/PanelRight/Bottom/BtnNext;"
-                          "tap panelMain/PanelLeft/Starter/SView/Unit_1; expect state 23; back"));
+    ASSERT_TRUE(
+        game.play("give hero 2001; give hero 2101; give hero 2201; give hero 2301; resume; wait idle;"
+                  "back; tap panelMain/PanelRight/Bottom/BtnNext;"
+                  "tap panelMain/PanelLeft/Starter/SView/Unit_1; expect state 23; back"));
     EXPECT_EQ(game.timesSent("0510"), 0);
     ASSERT_TRUE(game.play("tap panelMain/PanelLeft/Starter/SView/Unit_4; wait idle"));
     EXPECT_EQ(game.sentField("0510", "uIdx"), "4");

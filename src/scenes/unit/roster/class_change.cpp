@@ -86,7 +86,8 @@ void ClassChange::selectSolClassChange(int uClass) {
 
 void ClassChange::updateSolChangeDetail() {
     const std::string chosen = numbered(kClassCell, nClassIdx_);
-    for (const auto& cell : panelClassChange_.view().children()) (*cell)["Select"].show(cell->name() == chosen);
+    for (const auto& cell : panelClassChange_.view().children())
+        (*cell)["Select"].show(cell->name() == chosen);
 
     const solChangeStr* change = findRow(changes_, &solChangeStr::uClass, nClassIdx_);
     if (!change) {

@@ -12,7 +12,7 @@ LevelUp::LevelUp(UnitScene& scene)
       detail_(scene.detail),
       panelLevelUp_(scene["panelLevelUp"]),
       manuals_(scene, panelLevelUp_.view(), "Item_", [this](int iIdx) { selectUnitLvUp(iIdx); }),
- popLvUpCnt_(scene, scene["popLvUpCnt"], [this] { showUnitLvUpCnt(); }) {
+      popLvUpCnt_(scene, scene["popLvUpCnt"], [this] { showUnitLvUpCnt(); }) {
     scene.bind("clickBtnDetailLvUp", [this] { clickBtnDetailLvUp(); });
     scene.bind("clickBtnLvUpOk", [this] { clickBtnLvUpOk(); });
     scene.bindBack("clickBtnLvUpBack", LVUP, [this] { scene_.closePanel(panelLevelUp_.node()); });

@@ -59,8 +59,8 @@ void RosterInput::press(Node& view, Vec2 point) {
 
 void RosterInput::updateDragUnit(const PointerEvent& event) {
     if (!dragItem_.shown() && hasMoved(event)) {
- showPicture(dragItem_.show()["ImgPot"], kHeroPortraits, held_->hImg[0]);
-}
+        showPicture(dragItem_.show()["ImgPot"], kHeroPortraits, held_->hImg[0]);
+    }
     dragItem_.setCanvasPosition(event.canvas);
 }
 

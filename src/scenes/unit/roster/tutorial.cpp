@@ -18,7 +18,9 @@ struct Tutorial::Lesson {
 };
 
 Tutorial::Tutorial(UnitScene& scene)
-    : scene_(scene), stores_(scene.stores), panelTutorial_(scene, scene["panelTutorial"], [this] { clickBtnTutorial(); }) {
+    : scene_(scene),
+      stores_(scene.stores),
+      panelTutorial_(scene, scene["panelTutorial"], [this] { clickBtnTutorial(); }) {
     if (!stores_.bTutoData) stores_.initTutoData(scene.game.settings);
     scene.onBackKey(TUTORIAL, [this] { clickBtnTutorial(); });
     scene.bind("clickBtnTutorialSkip", [this] { clickBtnTutorialSkip(); });
