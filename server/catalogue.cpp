@@ -9,20 +9,29 @@ namespace sixfold::server {
 
 using nlohmann::json;
 
-// Small groups of numbers are written as arrays, in the order of their fields, to keep a row on one line.
-static void from_json(const json& row, Attributes& out) {
-    out = {row.at(0), row.at(1), row.at(2), row.at(3)};
-}
-
-static void from_json(const json& row, BattleStats& out) {
-    out = {row.at(0), row.at(1), row.at(2), row.at(3), row.at(4), row.at(5), row.at(6), row.at(7), row.at(8)};
-}
-
-static void from_json(const json& row, SoulPrice& out) {
-    out = {row.at(0), row.at(1), row.at(2)};
-}
-
 namespace {
+
+// Small groups of numbers are written as arrays, in the order of their fields, to keep a row on one line.
+// They are read by named functions rather than from_json: saves write some of the same types as objects,
+// and two conversions of one type would clash between the files that instantiate them.
+Attributes readAttributes(const json& row) {
+    return {row.at(0), row.at(1), row.at(2), row.at(3)};
+}
+
+BattleStats readBattleStats(const json& row) {
+    return {row.at(0), row.at(1), row.at(2), row.at(3), row.at(4),
+            row.at(5), row.at(6), row.at(7), row.at(8)};
+}
+
+SoulPrice readSoulPrice(const json& row) {
+    return {row.at(0), row.at(1), row.at(2)};
+}
+
+std::vector<SoulPrice> readSoulPrices(const json& rows) {
+    std::vector<SoulPrice> prices;
+    for (const json& row : rows) prices.push_back(readSoulPrice(row));
+    return prices;
+}
 
 constexpr int kFirstEquipment = 1000;
 
@@ -33,7 +42,7 @@ HeroDef readHero(const json& row) {
                  .sex = row.at("sex"),
                  .soldierClass = row.at("soldierClass"),
                  .skill = row.at("skill"),
-                 .attributes = row.at("attributes"),
+                 .attributes = readAttributes(row.at("attributes")),
                  .soulItem = row.value("soul", -1),
                  .favouriteGift = row.value("gift", -1)};
     const int pictures = row.value("pictures", 2);
@@ -59,8 +68,8 @@ void readSoldiers(const json& file, Catalogue& out) {
                                    row.at("range"),   row.at("time"),        row.at("sizeX"),
                                    row.at("sizeZ"),   row.at("posX")};
     for (const json& row : file.at("classes"))
-        out.classes.push_back({row.at("id"), row.at("type"), row.at("tier"), row.at("power"), row.at("stats"),
-                               weapons.at(row.at("weapon"))});
+        out.classes.push_back({row.at("id"), row.at("type"), row.at("tier"), row.at("power"),
+                               readBattleStats(row.at("stats")), weapons.at(row.at("weapon"))});
     for (const json& row : file.at("changes"))
         out.classChanges.push_back({row.at("from"), row.at("to"), row.at("level"), row.at("gold")});
 }
@@ -88,7 +97,7 @@ void readItems(const json& file, Catalogue& out) {
 void readEquipment(const json& file, Catalogue& out) {
     int firstOfType = kFirstEquipment;
     for (const json& row : file.at("equipment")) {
-        const Attributes bonus = row.at("bonusPerGrade");
+        const Attributes bonus = readAttributes(row.at("bonusPerGrade"));
         int grade = 0;
         for (const int price : file.at("equipmentPrices")) {
             ++grade;
@@ -110,12 +119,14 @@ void readGrowth(const json& file, Catalogue& out) {
         out.levels.push_back({exp, static_cast<int>(open)});
     }
     for (const json& row : file.at("grades"))
-        out.grades.push_back({row.at("id"), row.at("exchange"), row.at("steps"), row.at("duplicate").at(0),
+        out.grades.push_back({row.at("id"), readSoulPrice(row.at("exchange")),
+                              readSoulPrices(row.at("steps")), row.at("duplicate").at(0),
                               row.at("duplicate").at(1)});
     for (const json& row : file.at("skillUps"))
         out.skillUps.push_back({row.at("id"), row.at("seconds"), row.at("item"), row.at("amount")});
     for (const json& row : file.at("stones"))
-        out.stones.push_back({row.at("id"), row.at("kind"), row.at("min"), row.at("max")});
+        out.stones.push_back(
+            {row.at("id"), row.at("kind"), readAttributes(row.at("min")), readAttributes(row.at("max"))});
     for (const json& row : file.at("gifts"))
         out.gifts.push_back({row.at("id"), row.at("plain"), row.at("favourite")});
     for (const json& row : file.at("injuries"))
