@@ -5,6 +5,7 @@
 #include "scenes/play/play_scene.h"
 #include "scenes/play/retake.h"
 #include "scenes/play/talk.h"
+#include "scenes/shop/quest_scene.h"
 #include "scenes/storage/equip.h"
 #include "scenes/storage/inven.h"
 #include "scenes/summon/summon.h"
@@ -33,6 +34,7 @@ constexpr SceneEntry kScenes[]{
     {"100_play", create<play::PlayScene>},
     {"080_inven", create<inven::inven>},
     {"090_equip", create<equip::equip>},
+    {"110_quest", create<quest::quest>},
 };
 // clang-format on
 
