@@ -38,10 +38,10 @@ void ShopPurchase::redraw() {
     showSlot(part, *slot);
 
     const std::int64_t total = std::int64_t{slot->price} * picker_.count();
-    const bool short_ = walletFor(*slot, scene_.stores.mData) < total;
+    const bool unaffordable = walletFor(*slot, scene_.stores.mData) < total;
     popCnt_["PriceImg"].setImage(kWealthIcons, priceIcon(*slot));
-    popCnt_["TotalPrice"].setText(
-        formatText(short_ ? "<color=#FF0000>{0}</color>" : "<color=#FFFFFF>{0}</color>", grouped(total)));
+    popCnt_["TotalPrice"].setText(formatText(
+        unaffordable ? "<color=#FF0000>{0}</color>" : "<color=#FFFFFF>{0}</color>", grouped(total)));
 }
 
 void ShopPurchase::showSlot(Node& part, const shopStr& slot) const {
