@@ -24,7 +24,7 @@ enum SCENE_STATE {
 
 /// Pippa's shop: a few shelves of goods that the server fills anew on its own clock or for a fee. The player
 /// picks a shelf, says how many and buys; every purchase and refresh is confirmed and the list asked for
-/// again, so the client never works out a price or a stock by itself.
+/// again, so that no stock or balance is ever worked out on this side.
 class shop final : public sceneScp {
 public:
     explicit shop(SceneSetup setup);
