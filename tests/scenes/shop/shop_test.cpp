@@ -27,6 +27,16 @@ TEST(Shop, ACountdownThatArrivesLongPastReloadsOnceAfterTheServersGrace) {
     EXPECT_EQ(game.timesSent("0600"), 3);
 }
 
+TEST(Shop, ACountdownThatRunsOutBehindAPopUpReloadsOnceTheGridIsBack) {
+    TestGame game("060_shop");
+    reload(game, [](json& reply) { reply["data"][0]["rTime"] = 1; });
+    ASSERT_TRUE(game.play(std::string("tap ") + kShelf + "; frames 200; expect state 3"));
+    EXPECT_EQ(game.timesSent("0600"), 2);
+    ASSERT_TRUE(game.play("back; frames 2; wait idle"));
+    EXPECT_EQ(game.timesSent("0600"), 3);
+    EXPECT_FALSE(game.node(std::string(kShelf) + "/Select").shown());
+}
+
 TEST(Shop, TheRefreshOffersTheWaysToPayThatTheWalletAllows) {
     struct Case {
         int rType, price, runeY, runeM, gold;
