@@ -46,6 +46,7 @@ Reply listWares(Request& request) {
     const ShopRules& rules = request.offers.shop;
     if (player.shop.period != currentPeriod(request)) restock(request);
     Reply reply;
+    reply.list("shop");
     reply.add("data", walletRow(player).add({{"rType", static_cast<int>(Currency::kRunes)},
                                              {"refresh", rules.refreshRunes},
                                              {"rTime", rules.restockEvery - request.now % rules.restockEvery},
@@ -67,9 +68,14 @@ Reply buy(Request& request) {
     require(ware.goods.amount > 0, kSoldOut);
     require(count > 0, kWrongAmount);
     require(count <= ware.goods.amount, kMoreThanStock);
-    if (ware.goods.type == RewardType::kEquipment) requireArmouryRoom(request.catalogue, player, count);
+    if (ware.goods.type == RewardType::kEquipment) {
+        requireArmouryRoom(request.catalogue, player, count);
+    } else {
+        // Beyond the cap the pieces would be paid for and never arrive.
+        require(itemCount(player, ware.goods.id) + std::int64_t{count} <= kMostHeld, kWrongAmount);
+    }
 
-    pay(player, ware.forRunes ? Currency::kRunes : Currency::kGold, ware.price * count);
+    pay(player, ware.forRunes ? Currency::kRunes : Currency::kGold, std::int64_t{ware.price} * count);
     ware.goods.amount -= count;
     grant(request.catalogue, request.player, {ware.goods.type, ware.goods.id, count});
     player.count(Deed::kBuyGoods, count);

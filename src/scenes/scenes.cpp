@@ -6,6 +6,7 @@
 #include "scenes/play/retake.h"
 #include "scenes/play/talk.h"
 #include "scenes/shop/quest_scene.h"
+#include "scenes/shop/shop_scene.h"
 #include "scenes/storage/equip.h"
 #include "scenes/storage/inven.h"
 #include "scenes/summon/summon.h"
@@ -30,6 +31,7 @@ constexpr SceneEntry kScenes[]{
     {"031_retake", create<play::retake>},
     {"040_main", create<main::MainScene>},
     {"050_unit", create<unit::UnitScene>},
+    {"060_shop", create<shop::shop>},
     {"070_summon", create<summon::summon>},
     {"100_play", create<play::PlayScene>},
     {"080_inven", create<inven::inven>},

@@ -68,6 +68,16 @@ TEST_F(ShopTest, APurchaseIsPaidForAndComesOffTheShelf) {
     expectRefused(kBuy, order(99, 1), 91145);
 }
 
+TEST_F(ShopTest, NoPurchaseCarriesAStackPastWhatCanBeHeld) {
+    setWallet(1800, 0, 0);
+    call("0600_shop.php");
+    edit([](Player& player) { player.items[1] = kMostHeld - 3; });
+    expectRefused(kBuy, order(kManualShelf, 4), 91163);
+    EXPECT_EQ(code(kBuy, order(kManualShelf, 3)), 0);
+    EXPECT_EQ(held(1), kMostHeld);
+    EXPECT_EQ(gold(), 1500);
+}
+
 TEST_F(ShopTest, TheShelvesRenewOnTheClockOrForRunes) {
     const auto manualsInStock = [&] { return call("0600_shop.php")["shop"][0]["amount"]; };
     const int wait = call("0600_shop.php")["data"][0]["rTime"];
