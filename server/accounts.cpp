@@ -61,7 +61,7 @@ std::optional<Account> Accounts::withPlatform(const std::string& platform) {
 
 std::optional<Account> Accounts::find(const Form& form) {
     if (const std::string platform = platformOf(form); !platform.empty()) return withPlatform(platform);
-    const std::optional<Account> account = withLogin(form.text("id"));
+    std::optional<Account> account = withLogin(form.text("id"));
     require(!account || isPassword(*account, form.text("pass")), kWrongPassword);
     return account;
 }

@@ -40,6 +40,7 @@ Reply receivePost(Request& request) {
     require(!post.empty(), kNoSuchPost);
     const std::vector<Reward>& sent = post.mapped().attachments;
     std::vector<Reward> given;
+    given.reserve(sent.size());
     for (const Reward& attachment : sent) given.push_back(grant(request, attachment));
 
     Row data = walletAndPostCount(request.player).add(rewardSlots(request.catalogue, given));

@@ -207,7 +207,7 @@ TEST_F(StorageTest, UsingAnItemGivesWhatItPromises) {
     const auto use = [&](int item) {
         give({RewardType::kItem, item});
         const int before = held(item);
-        const json reply = call("0801_item_use.php", items(item, 1));
+        json reply = call("0801_item_use.php", items(item, 1));
         EXPECT_EQ(held(item), before - 1);
         return reply;
     };

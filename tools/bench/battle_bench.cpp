@@ -29,7 +29,8 @@ void placeDirectly(Battlefield& field) {
     int own = 0, enemies = 0;
     for (Unit& unit : field.gUnit) {
         const int place = unit.own() ? own++ : enemies++;
-        const auto x = static_cast<float>(380 + 240 * (place / 6));
+        const int column = place / 6;
+        const auto x = static_cast<float>(380 + 240 * column);
         onFieldUnit(field, unit, {unit.own() ? -x : x, static_cast<float>(-60 - 140 * (place % 6))},
                     UNIT_STATE::ONFIELD);
     }

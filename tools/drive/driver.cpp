@@ -42,7 +42,7 @@ public:
 
     std::string word() {
         require(!done(), "the command needs more arguments");
-        const std::string word(rest_.substr(0, rest_.find_first_of(kBlanks)));
+        std::string word(rest_.substr(0, rest_.find_first_of(kBlanks)));
         rest_.remove_prefix(word.size());
         skipBlanks();
         return word;

@@ -31,8 +31,11 @@ struct Value {
         for (std::size_t i = 0; i < N; ++i) {
             const auto [stop, error] = std::from_chars(next, end, result[i]);
             if (error != std::errc()) reject();
-            if (stop == end && i == 0) result.fill(result[0]);
-            if (stop == end && (i == 0 || i == N - 1)) return result;
+            if (stop == end && i == 0) {
+                result.fill(result[0]);
+                return result;
+            }
+            if (stop == end && i + 1 == N) return result;
             if (stop == end || *stop != ',') reject();
             next = stop + 1;
         }

@@ -94,7 +94,7 @@ void Input::press(Vec2 canvas, Node& root) {
     Node* hit = pick(root, canvas);
     focus(hit && hit->asInput() ? hit : nullptr);
 
-    Gesture& gesture = gesture_.emplace();
+    Gesture& gesture = gesture_.emplace(Gesture{});
     gesture.pressedAt = canvas;
     gesture.last = {.canvas = canvas, .world = screen_.toWorld(canvas)};
     if (Node* button = buttonOf(hit)) {
