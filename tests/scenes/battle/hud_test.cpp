@@ -1,0 +1,71 @@
+#include "scenes/battle/hud/hud.h"
+#include "scenes/battle/scene/battle.h"
+#include "scenes/battle/sim/builtin_battles.h"
+#include "tests/scenes/test_game.h"
+
+namespace sixfold::battle {
+namespace {
+
+constexpr float kRowAtSixEntries = -728, kSlotPitch = 240;
+
+/// The test battle's armies as a stage battle, which a test may change before it opens.
+class BattleHud : public testing::Test {
+protected:
+    BattleHud() {
+        game.stores().bTest = false;
+        game.stores().handOver = setTest();
+    }
+
+    void open() { ASSERT_TRUE(game.play("open 030_battle; wait idle")); }
+    battle& scene() { return static_cast<battle&>(game.scene()); }
+    Unit& unit(int slot) { return scene().field.gUnit[slot]; }
+    Node& entry(int slot) { return game.node("panelMain/MyUnit/Unit_" + std::to_string(unit(slot).idx)); }
+    float rowX() { return game.node("panelMain/MyUnit").position().x; }
+
+    TestGame game;
+};
+
+TEST_F(BattleHud, AUnitWithoutAHeroShowsItsClassAndNothingOfAHero) {
+    game.stores().handOver.sUnit[2].mainHeroIdx = -1;
+    open();
+    Node& bare = entry(2);
+    EXPECT_FALSE(bare["Skill"].shown());
+    EXPECT_FALSE(bare["STime"].shown());
+    EXPECT_FALSE(bare["Pot/Injury"].shown());
+    ASSERT_NE(bare["Pot/img1"].look.picture, nullptr);
+    EXPECT_EQ(bare["Pot/img1"].look.picture->path, "02_image/030_unit/" + unit(2).cImage);
+    EXPECT_TRUE(entry(1)["Skill"].shown());
+    ASSERT_TRUE(game.play("expect complete"));
+}
+
+TEST_F(BattleHud, ARetiredUnitGivesUpItsPlaceOnTheBoardForGood) {
+    open();
+    EXPECT_EQ(rowX(), kRowAtSixEntries);
+    scene().setStart();
+    ASSERT_TRUE(game.play("wait state 3; frames 2"));
+    unit(1).bState = UNIT_STATE::RETIRE;
+    ASSERT_TRUE(game.play("frames 2"));
+    EXPECT_TRUE(entry(1)["Pot/Die"].shown());
+    EXPECT_EQ(rowX(), kRowAtSixEntries) << "the entry stays until the next rebuild";
+
+    scene().hud().setUIMainUnitHero();
+    ASSERT_TRUE(game.play("frames 10"));
+    EXPECT_FALSE(entry(1).shown());
+    EXPECT_EQ(rowX(), kRowAtSixEntries + kSlotPitch);
+    EXPECT_EQ(entry(0).position().x, -600);
+    EXPECT_EQ(entry(2).position().x, -600 + kSlotPitch);
+    EXPECT_EQ(entry(5).position().x, -600 + 4 * kSlotPitch);
+}
+
+TEST_F(BattleHud, AUnitThatSatOutHasNoPointer) {
+    game.stores().handOver.sUnit[1].hp = 0;
+    open();
+    ASSERT_TRUE(game.play("wait shown panelMain/PointView 60"));
+    const Node& pointers = game.node("panelMain/PointView");
+    EXPECT_EQ(pointers.find("Point_" + std::to_string(unit(1).idx)), nullptr);
+    EXPECT_NE(pointers.find("Point_" + std::to_string(unit(0).idx)), nullptr);
+    ASSERT_TRUE(game.play("frames 5"));
+}
+
+}  // namespace
+}  // namespace sixfold::battle
