@@ -50,9 +50,6 @@ void Hud::setResultBattle() {
 }
 
 void Hud::netBattleEnd() {
-    // The waiting panel stands where the boards are, and the result replaces them anyway.
-    scene_["panelMain/MyUnit"].hide();
-    scene_["panelMain/SelUnit"].hide();
     scene_.request("0920_play_end.php", battleEndForm(scene_.game, scene_.field),
                    [this](const Reply& reply) { requestBattleEnd(reply); });
 }
