@@ -67,5 +67,27 @@ TEST_F(BattleHud, AUnitThatSatOutHasNoPointer) {
     ASSERT_TRUE(game.play("frames 5"));
 }
 
+TEST(TutorialBattle, AWinnerHeldBackDuringTheLessonsEndsTheBattleAfterTheLastPage) {
+    TestGame game;
+    ASSERT_TRUE(game.play("signup tester1"));
+    game.stores().bTutorial = true;
+    ASSERT_TRUE(game.play("open 030_battle; wait shown panelTutorial"));
+    Battlefield& field = static_cast<battle&>(game.scene()).field;
+
+    // The enemy fell while the guide was still talking, at the last lesson but one.
+    field.fighting = true;
+    for (Unit& unit : field.gUnit) {
+        if (unit.own()) continue;
+        unit.bState = UNIT_STATE::RETIRE;
+        for (soldier& self : field.soldiersOf(unit)) self.beginAction(SOLDIER_STATE::DIE);
+    }
+    field.tutoNum = tutorial_step::kAutoBattle;
+    ASSERT_TRUE(game.play("tap panelTutorial/Talk; frames 30"));
+    EXPECT_EQ(field.win, SIDE::NONE);
+    ASSERT_TRUE(game.play("tap panelTutorial/Talk; wait shown panelEnd 30"));
+    EXPECT_EQ(field.win, SIDE::MY);
+    ASSERT_TRUE(game.play("wait scene 020_talk"));
+}
+
 }  // namespace
 }  // namespace sixfold::battle
