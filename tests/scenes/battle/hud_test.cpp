@@ -57,6 +57,20 @@ TEST_F(BattleHud, ARetiredUnitGivesUpItsPlaceOnTheBoardForGood) {
     EXPECT_EQ(entry(5).position().x, -600 + 4 * kSlotPitch);
 }
 
+TEST_F(BattleHud, ASeventhUnitLengthensTheRowAndItStillEndsAtTheRight) {
+    auto& units = game.stores().handOver.sUnit;
+    unitStr seventh = units[0];
+    seventh.idx = 77;
+    units.insert(units.begin() + 6, seventh);
+    open();
+    const auto& entries = game.node("panelMain/MyUnit").children();
+    ASSERT_EQ(entries.size(), 7U);
+    for (std::size_t k = 0; k < entries.size(); ++k)
+        EXPECT_EQ(entries[k]->position().x, -600 + static_cast<float>(k) * kSlotPitch) << k;
+    EXPECT_EQ(entries.back()->name(), "Unit_77");
+    EXPECT_EQ(rowX(), kRowAtSixEntries - kSlotPitch);
+}
+
 TEST_F(BattleHud, AUnitThatSatOutHasNoPointer) {
     game.stores().handOver.sUnit[1].hp = 0;
     open();
