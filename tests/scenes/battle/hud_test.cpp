@@ -81,6 +81,19 @@ TEST_F(BattleHud, AUnitThatSatOutHasNoPointer) {
     ASSERT_TRUE(game.play("frames 5"));
 }
 
+TEST_F(BattleHud, TurningTheSkillBannersOffTakesAwayTheOneOnScreen) {
+    open();
+    ASSERT_TRUE(
+        game.play("tap panelMain/Btns/BtnStart; wait state 3; wait shown panelMain/SkillView/* 3000"));
+    ASSERT_TRUE(game.play("tap panelMain/Btns/BtnSkill; frames 1"));
+    EXPECT_TRUE(game.node("panelMain/SkillView").children().empty());
+    EXPECT_FALSE(game.game().settings.getInt(myPrefs::uSkillCutIn));
+    for (int frame = 0; frame < 600 && game.state() == SCENE_STATE::FIGHT; ++frame) {
+        ASSERT_TRUE(game.play("frames 1"));
+        ASSERT_TRUE(game.node("panelMain/SkillView").children().empty()) << frame;
+    }
+}
+
 TEST(TutorialBattle, AWinnerHeldBackDuringTheLessonsEndsTheBattleAfterTheLastPage) {
     TestGame game;
     ASSERT_TRUE(game.play("signup tester1"));
