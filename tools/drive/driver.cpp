@@ -71,7 +71,8 @@ Json Driver::run(std::string_view line) {
         {"state", &Driver::state},     {"dump", &Driver::dump},       {"shot", &Driver::shot},
         {"missing", &Driver::missing}, {"service", &Driver::service}, {"signup", &Driver::signup},
         {"open", &Driver::open},       {"include", &Driver::include}, {"give", &Driver::give},
-        {"repeat", &Driver::repeat},   {"skip", &Driver::skip},       {"injure", &Driver::injure}};
+        {"repeat", &Driver::repeat},   {"skip", &Driver::skip},       {"injure", &Driver::injure},
+        {"win", &Driver::win}};
 
     Words words(line);
     if (words.done()) return nullptr;
@@ -309,6 +310,11 @@ Json Driver::give(Words& words) {
 
 Json Driver::injure(Words& words) {
     session_.injure(words.number());
+    return {};
+}
+
+Json Driver::win(Words& words) {
+    session_.recordWin(words.number());
     return {};
 }
 

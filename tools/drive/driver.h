@@ -52,6 +52,7 @@ private:
     Json open(Words& words);
     Json give(Words& words);
     Json injure(Words& words);
+    Json win(Words& words);
     Json repeat(Words& words);
     Json skip(Words& words);
     Json include(Words& words);

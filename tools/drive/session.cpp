@@ -95,6 +95,14 @@ void Session::injure(int heroId) {
     });
 }
 
+void Session::recordWin(int stageId) {
+    withPlayer([&](server::Player& player) {
+        server::StageRecord& record = player.stages[stageId];
+        ++record.tries;
+        ++record.wins;
+    });
+}
+
 void Session::give(int type, int id, int amount) {
     withPlayer([&](server::Player& player) {
         server::grant(localServer()->game().catalogue(), player,

@@ -60,6 +60,8 @@ public:
     void give(int type, int id, int amount);
     /// Gives one of its heroes the lightest injury, as a battle might.
     void injure(int heroId);
+    /// Counts one won battle of that stage, as if it had been fought.
+    void recordWin(int stageId);
     /// Puts the local server's clock forward.
     void skipServerTime(std::int64_t seconds) { serverTimeAhead_ += seconds; }
 

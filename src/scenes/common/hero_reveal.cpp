@@ -1,5 +1,7 @@
 #include "scenes/common/hero_reveal.h"
 
+#include <utility>
+
 #include "core/numbers.h"
 #include "core/scene/scene_scp.h"
 #include "core/scene/widgets.h"
@@ -24,9 +26,12 @@ heroRevealPopUp::heroRevealPopUp(sceneScp& scene, Node& container) : scene_(scen
 }
 
 void heroRevealPopUp::showPopHero(int hIdx, int hName, std::string_view hImg) {
-    const Stores& stores = scene_.stores;
     scene_.game.effects.playEffect(EFFECT_LIST::HERO_GET);
+    addPopUp(hIdx, hName, hImg);
+}
 
+void heroRevealPopUp::addPopUp(int hIdx, int hName, std::string_view hImg) {
+    const Stores& stores = scene_.stores;
     Node& popUp = scene_.spawn("popHero", container_.show(), numbered("Hero_", hIdx));
     showPicture(popUp["Back"], kBackgrounds, stores.backImg);
     popUp["Cha"].show(
@@ -44,10 +49,12 @@ void heroRevealPopUp::showPopHero(int hIdx, int hName, std::string_view hImg) {
 }
 
 void heroRevealPopUp::showHeroesOf(std::span<const Reward> rewards, Unpictured unpictured) {
+    bool fanfare = true;
     for (const Reward& reward : rewards) {
         const bool announced = reward.gImg != kNoImage || unpictured == Unpictured::Announce;
-        if (reward.gType == REWARD_TYPE::HERO && announced)
-            showPopHero(reward.gIdx, reward.gName, reward.gImg);
+        if (reward.gType != REWARD_TYPE::HERO || !announced) continue;
+        if (std::exchange(fanfare, false)) scene_.game.effects.playEffect(EFFECT_LIST::HERO_GET);
+        addPopUp(reward.gIdx, reward.gName, reward.gImg);
     }
 }
 

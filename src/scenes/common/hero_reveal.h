@@ -20,7 +20,8 @@ public:
     /// Adds "Hero_<hIdx>" and plays the fanfare.
     void showPopHero(int hIdx, int hName, std::string_view hImg);
 
-    /// One for each hero among `rewards`. Only the lobby announces a hero who has no picture.
+    /// One for each hero among `rewards`, under a single fanfare. Only the lobby announces a hero who has no
+    /// picture.
     enum class Unpictured { Skip, Announce };
     void showHeroesOf(std::span<const Reward> rewards, Unpictured unpictured = Unpictured::Skip);
 
@@ -28,6 +29,8 @@ public:
     void closeAll() { container_.destroyChildren().hide(); }
 
 private:
+    void addPopUp(int hIdx, int hName, std::string_view hImg);
+
     sceneScp& scene_;
     Node& container_;
 };

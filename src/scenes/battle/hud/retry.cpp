@@ -21,6 +21,8 @@ void Retry::clickBtnRetake() {
 }
 
 void Retry::netPlayReStart() {
+    // The soldiers sit out the wait; the frame of the result brings them back after a refusal.
+    scene_["panelResult/UnitView"].hide();
     scene_.request(kPlayStartEndpoint, playStartForm(scene_.game),
                    [this](const Reply& reply) { requestPlayReStart(reply); });
 }

@@ -132,7 +132,12 @@ void battle::runFight() {
         if (!gamePause) hud_->updateCutIn();
         return;
     }
-    if (field.tutorialAwaits(tutorial_step::kUseSkill) && !camera.gliding() && clock().timeScale == 0) return;
+    // The skill step holds the fight until the player's first skill; its banner then runs like any other.
+    const bool ownSkillUsed = std::ranges::any_of(
+        field.gSkill, [](const Skill& each) { return each.bSide == SIDE::MY && each.bCount > 0; });
+    if (field.tutorialAwaits(tutorial_step::kUseSkill) && !ownSkillUsed && !camera.gliding() &&
+        clock().timeScale == 0)
+        return;
     if (field.tutorialAwaits(tutorial_step::kAutoBattle) || selected_) return setTimeScale(0);
 
     resumeTime();
