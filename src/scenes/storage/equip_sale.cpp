@@ -44,11 +44,15 @@ EquipSale::EquipSale(sceneScp& scene, const std::vector<equipStr>& equipData)
 }
 
 void EquipSale::initSellIdx() {
+    emptyBasket();
+    candidates_.scroll().scrollToStart();
+    basket_.scroll().scrollToStart();
+}
+
+void EquipSale::emptyBasket() {
     selEquipIdx_.fill(kNothing);
     sellCount_ = 0;
     sellTotalGold_ = 0;
-    candidates_.scroll().scrollToStart();
-    basket_.scroll().scrollToStart();
 }
 
 bool EquipSale::inBasket(std::int64_t idx) const {
@@ -87,7 +91,8 @@ void EquipSale::fillBasket(int highestGrade) {
 }
 
 void EquipSale::refillBasket(int highestGrade) {
-    initSellIdx();
+    // Both lists stay where the player has scrolled them.
+    emptyBasket();
     fillBasket(highestGrade);
 }
 

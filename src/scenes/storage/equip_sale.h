@@ -21,7 +21,9 @@ public:
 private:
     static constexpr int maxSellCnt = 30;
 
+    /// Empties the basket and scrolls both lists of the multi-sale view to the top.
     void initSellIdx();
+    void emptyBasket();
     bool inBasket(std::int64_t idx) const;
     void addSellEquip(const equipStr& piece);
     void removeSellEquip(const equipStr& piece);

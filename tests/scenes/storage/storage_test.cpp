@@ -81,6 +81,24 @@ TEST(Equipment, TheBasketIsSentWithItsHolesAndSurvivesARefusal) {
               game.game().texts.format(ENUM_POPUP1::SELLCOMPLETE2, 2, 0));
 }
 
+TEST(Equipment, TheGradeButtonsRefillTheBasketWhereTheListsStandAndReopeningStartsAtTheTop) {
+    TestGame game("090_equip");
+    ASSERT_TRUE(
+        game.play("give equipment 1012 40; resume; wait idle; tap panelMain/Btn/BtnSellMulti;"
+                  "press panelMultiSell/TargetView/ScrollPanel/Equip_*6; move 0 70; release"));
+    const ScrollView& candidates = game.node("panelMultiSell/TargetView").scroll();
+    const float scrolled = candidates.position();
+    ASSERT_LT(scrolled, 1);
+
+    for (const char* button : {"ButtonSelect1", "ButtonSelect2"}) {
+        ASSERT_TRUE(game.play(std::string("tap panelMultiSell/") + button));
+        EXPECT_EQ(candidates.position(), scrolled) << button;
+    }
+    ASSERT_TRUE(game.play("back; expect state 0; tap panelMain/Btn/BtnSellMulti"));
+    EXPECT_EQ(candidates.position(), 1);
+    EXPECT_EQ(game.node("panelMultiSell/Text5").text(), "0 / 30");
+}
+
 TEST(Items, UsingOneOfAStackPatchesItWithoutAReloadAndAnUnreadableReplyPatchesNothing) {
     TestGame game("080_inven");
     const std::string use =

@@ -107,7 +107,9 @@ TEST_F(DetailTest, AClassThatCannotBePaidIsRefusedAndCostsNothing) {
     openSoldiers();
     ASSERT_TRUE(game.play("tap " + kSoldiers +
                           "/Btns/BtnClass; tap panelClassChange/View/Class_4;"
-                          "tap panelClassChange/BtnOk; wait idle; expect state 27; back; expect state 20"));
+                          "tap panelClassChange/BtnOk; wait idle; expect state 27"));
+    EXPECT_FALSE(game.node("panelClassChange").shown()) << "the message stands over the detail";
+    ASSERT_TRUE(game.play("back; expect state 20"));
     EXPECT_TRUE(game.node("panelClassChange/View/Class_4/Select").visible());
     EXPECT_TRUE(
         game.play("back; resume; wait idle; expect text panelDetail/Top/Gold/Text 299;"

@@ -34,6 +34,11 @@ ClassChange::ClassChange(UnitScene& scene)
         scene.netUnitDetail();
     });
     scene.onBackKey(CLASSCHANGE_SUCCESS, [&scene] { scene.clickPop1(); });
+    // A refused change is told over the detail; the panel comes back once the message is read.
+    scene.onPop1(POPUP_MSG, [this, &scene] {
+        if (scene.beforeState == CLASSCHANGE) panelClassChange_.node().show();
+        scene.setState(scene.beforeState);
+    });
 }
 
 void ClassChange::clickBtnDetailClassChange() {
@@ -113,10 +118,7 @@ void ClassChange::netSolClassChange() {
 }
 
 void ClassChange::requestSolClassChange(const Reply& reply) {
-    if (scene_.refused(reply)) {
-        panelClassChange_.node().show();
-        return;
-    }
+    if (scene_.refused(reply)) return;
     detail_.bDetailChange = true;
     scene_.showResult(CLASSCHANGE_SUCCESS, ENUM_POPUP1::SOLCCDONE);
 }
