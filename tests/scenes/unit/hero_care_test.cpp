@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/scroll_view.h"
 #include "scenes/unit/scene_state.h"
 #include "server/player.h"
 #include "tests/scenes/test_game.h"
@@ -163,6 +164,28 @@ TEST_F(HeroCareTest, AnEmptySlotWithNoCandidateOnlySaysSo) {
     ASSERT_TRUE(game.play("back; expect state 1"));
     ASSERT_TRUE(tap("Btns/BtnSkillUp"));
     EXPECT_EQ(game.sentField("0535", "sIdx"), "1300") << "the ranger is still the chosen hero";
+}
+
+TEST_F(HeroCareTest, TheChangeButtonFindsTheListWhereAPlacementLeftIt) {
+    game.withPlayer([](server::Player& player) { player.units.at(2).level = 5; });
+    ASSERT_TRUE(
+        game.play("give hero 4001; give hero 2101; give hero 3301; resume; wait idle;"
+                  "tap panelDetail/PanelRight/Hero/Sub1; wait state 2"));
+    ScrollView& list = game.node("panelHeroList/View").scroll();
+    ASSERT_TRUE(list.scrollable());
+    list.setPosition(0);
+    const Node& last = *game.node("panelHeroList/View/ScrollPanel").children().back();
+    ASSERT_TRUE(game.play("tap panelHeroList/View/ScrollPanel/" + last.name() +
+                          "; tap panelHeroList/Btns/BtnChange; wait idle; expect state 1"));
+
+    ASSERT_TRUE(tap("Btns/BtnChange"));
+    EXPECT_EQ(game.state(), HEROLIST);
+    EXPECT_EQ(list.position(), 0);
+    ASSERT_TRUE(
+        game.play("tap panelHeroList/BtnExit; tap panelDetail/PanelRight/Hero/Main; "
+                  "tap panelDetail/PanelRight/Hero/Sub1; expect state 1"));
+    ASSERT_TRUE(tap("Btns/BtnChange"));
+    EXPECT_EQ(list.position(), 1) << "a slot button chose the hero again";
 }
 
 }  // namespace

@@ -151,6 +151,8 @@ void HeroList::requestHeroUnitChange(const Reply& reply, int incoming) {
     if (scene_.refused(reply)) return;
     closeAfterChange();
     scene_.setState(DETAIL);
+    // Only a slot button sends the list back to the top; the change button finds it where it was.
+    const float scrolled = list_.scroll().position();
     if (const heroStr* placed = findRow(hListData_, &heroStr::idx, incoming)) {
         selHeroValue(incoming, heroSlot_);
         detail_.hTempData = statsOf(*placed);
@@ -160,6 +162,7 @@ void HeroList::requestHeroUnitChange(const Reply& reply, int incoming) {
     // Leaving the list must not return to a hero who has left the unit.
     detail_.beforeHeroIdx = detail_.selectDetailIdx;
     detail_.beforeSlot = heroSlot_;
+    list_.scroll().setPosition(scrolled);
     scene_.markHeroListLeft();
     scene_.netUnitDetail();
 }
