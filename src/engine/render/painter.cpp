@@ -26,10 +26,16 @@ Painter::Painter(SDL_Renderer* renderer, Fonts& fonts)
 const DrawList& Painter::paint(const Node& root, const Screen& screen, double seconds) {
     screen_ = screen;
     seconds_ = seconds;
-    list_.clear();
     textures_.nextFrame();
     glyphs_.nextFrame();
+    textures_.gather(true);
+    list_.clear();
     paintNode(root, {}, {screen.canvasToPixels()});
+    textures_.gather(false);
+    if (textures_.readGathered()) {
+        list_.clear();
+        paintNode(root, {}, {screen.canvasToPixels()});
+    }
     return list_;
 }
 

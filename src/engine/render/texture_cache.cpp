@@ -2,18 +2,22 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
 #include <vector>
 
 namespace sixfold {
-namespace {
-
-constexpr int kMostHalvings = 3;
-constexpr float kShrinkThatHalves = 1.9F;
 
 struct Bitmap {
     int width = 0, height = 0;
     std::vector<std::uint32_t> argb;
 };
+
+namespace {
+
+constexpr int kMostHalvings = 3;
+constexpr float kShrinkThatHalves = 1.9F;
 
 Bitmap readPng(const std::string& file) {
     using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -55,6 +59,12 @@ Bitmap halved(const Bitmap& source) {
     return half;
 }
 
+Bitmap readHalved(const std::string& file, int halvings) {
+    Bitmap bitmap = readPng(file);
+    for (; halvings > 0 && std::min(bitmap.width, bitmap.height) >= 8; --halvings) bitmap = halved(bitmap);
+    return bitmap;
+}
+
 }  // namespace
 
 const TextureCache::Entry& TextureCache::get(const Picture& picture, float shrink) {
@@ -64,16 +74,41 @@ const TextureCache::Entry& TextureCache::get(const Picture& picture, float shrin
     const auto [place, isNew] = entries_.try_emplace({&picture, halvings});
     Entry& entry = place->second;
     entry.lastFrame = frame_;
-    if (!isNew) return entry;
+    if (entry.read) return entry;
+    if (gathering_) {
+        if (isNew) gathered_.push_back(place->first);
+    } else {
+        fill(entry, readHalved(picture.file, halvings));
+    }
+    return entry;
+}
 
-    Bitmap bitmap = readPng(picture.file);
-    if (bitmap.argb.empty()) return entry;
-    for (; halvings > 0 && std::min(bitmap.width, bitmap.height) >= 8; --halvings) bitmap = halved(bitmap);
+bool TextureCache::readGathered() {
+    if (gathered_.empty()) return false;
+    // Decoding needs no renderer, so it runs on several threads; the textures are made on this one.
+    std::vector<Bitmap> bitmaps(gathered_.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < gathered_.size(); i = next++)
+            bitmaps[i] = readHalved(gathered_[i].first->file, gathered_[i].second);
+    };
+    const auto helpers = std::min<std::size_t>(gathered_.size(), std::thread::hardware_concurrency()) - 1;
+    std::vector<std::jthread> threads;
+    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    threads.clear();
+    for (std::size_t i = 0; i < gathered_.size(); ++i) fill(entries_.at(gathered_[i]), bitmaps[i]);
+    gathered_.clear();
+    return true;
+}
+
+void TextureCache::fill(Entry& entry, const Bitmap& bitmap) {
+    entry.read = true;
+    if (bitmap.argb.empty()) return;
     entry.texture = makeTexture(renderer_, bitmap.width, bitmap.height, bitmap.argb.data());
     entry.opaque = std::ranges::all_of(bitmap.argb, [](std::uint32_t pixel) { return pixel >> 24U == 0xFF; });
     entry.bytes = bitmap.argb.size() * 4;
     bytes_ += entry.bytes;
-    return entry;
 }
 
 void TextureCache::nextFrame() {
