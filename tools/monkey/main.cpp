@@ -22,7 +22,8 @@ struct Settings {
     int seeds = 1;
     std::int64_t frames = 3000;
     int sceneChanges = 0;
-    double mostGrowthKiB = 1024;
+    int inputsPerScene = 20;
+    double mostGrowthKiB = 256;
     Monkey::Rules rules;
     bool verbose = false;
 };
@@ -64,30 +65,39 @@ std::size_t playSeed(const Settings& settings, std::uint64_t seed) {
     fmt::print("seed {}: {} frames in {:.1f} s, {} scene changes, {} faults\n  frames by scene: {}\n", seed,
                session.engine().clock.frame - first, seconds(began), monkey.sceneChanges(), monkey.faults(),
                fmt::join(monkey.framesByScene(), " "));
+    fmt::print("  states by scene: {}\n", fmt::join(monkey.statesByScene(), " "));
     for (const Finding& finding : findings) fmt::print("  {}\n", describe(finding));
     std::fflush(stdout);
     return monkey.faults();
 }
 
 std::string shown(const MemoryUse& use) {
-    return fmt::format("{} nodes, heap {:.1f} MiB, resident {:.1f} MiB", use.liveNodes,
-                       use.heapBytes / 1048576.0, use.residentBytes / 1048576.0);
+    return fmt::format("{} nodes, heap {:.0f} KiB, resident {:.1f} MiB", use.liveNodes,
+                       use.heapBytes / 1024.0, use.residentBytes / 1048576.0);
 }
 
 // True when the heap after the last round is no larger than after the second, give or take the allowance.
 bool checkMemory(const Settings& settings) {
     drive::Session session(Options{.seed = settings.firstSeed, .verbose = settings.verbose});
-    session.signUp("memory1");
+    Monkey player(session, settings.firstSeed,
+                  {.stuckSeconds = settings.rules.stuckSeconds, .jumpsPerMille = 0});
+    player.start();
     const auto began = std::chrono::steady_clock::now();
-    const SceneRounds rounds = changeScenes(session, settings.sceneChanges);
+    const SceneRounds rounds = changeScenes(session, settings.sceneChanges, &player, settings.inputsPerScene);
     const MemoryUse& warm = rounds.afterRound.at(1);
     const MemoryUse& last = rounds.afterRound.back();
     fmt::print(
         "memory over {} scene changes ({} a round) in {:.1f} s:\n  after round 2: {}\n  at the end:    {}\n",
         rounds.afterRound.size() * rounds.scenesPerRound, rounds.scenesPerRound, seconds(began), shown(warm),
         shown(last));
+    std::vector<std::int64_t> heaps;
+    for (const MemoryUse& use : rounds.afterRound) heaps.push_back(use.heapBytes / 1024);
+    fmt::print("  heap after each round, KiB: {}\n", fmt::join(heaps, " "));
+    for (const Finding& finding : player.findings()) fmt::print("  {}\n", describe(finding));
     const double growthKiB = (last.heapBytes - warm.heapBytes) / 1024.0;
-    const bool steady = last.liveNodes == warm.liveNodes && growthKiB <= settings.mostGrowthKiB;
+    // Between inputs the lobby may rightly show more or less; without them it must be the same each time.
+    const bool sameNodes = last.liveNodes == warm.liveNodes || settings.inputsPerScene > 0;
+    const bool steady = sameNodes && growthKiB <= settings.mostGrowthKiB && player.faults() == 0;
     if (!steady)
         fmt::print("  the memory grew: {:+.0f} KiB, {:+} nodes\n", growthKiB,
                    last.liveNodes - warm.liveNodes);
@@ -109,6 +119,7 @@ int main(int argc, char** argv) try {
     app.add_option("--scene-changes", settings.sceneChanges,
                    "Afterwards, change scenes this often and check that the memory stays level")
         ->check(CLI::NonNegativeNumber);
+    app.add_option("--inputs-per-scene", settings.inputsPerScene, "Of the monkey's in that check");
     app.add_option("--most-growth", settings.mostGrowthKiB, "KiB that the heap may grow by in that check");
     app.add_flag("--verbose", settings.verbose, "The game's debug log on standard error");
     CLI11_PARSE(app, argc, argv);

@@ -5,6 +5,11 @@
 
 #include <fstream>
 
+#ifdef __SANITIZE_ADDRESS__
+// Of the sanitizer's run-time library.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 #include "scenes/scenes.h"
 
 namespace sixfold::monkey {
@@ -21,21 +26,34 @@ std::int64_t residentBytes() {
     return resident * sysconf(_SC_PAGESIZE);
 }
 
-void visit(drive::Session& session, const std::string& scene) {
-    session.engine().openScene(scene);
+void settle(drive::Session& session) {
     session.stepUntil([&] { return session.idle(); }, kPatience);
     for (int frame = 0; frame < kSecondOfFrames; ++frame) session.stepPatiently();
+}
+
+// The bytes in use on the main thread's heap, where the game lives; the local server has threads of its
+// own. Under the address sanitizer, its allocator's count of everything.
+std::int64_t heapBytes() {
+#ifdef __SANITIZE_ADDRESS__
+    return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+#endif
 }
 
 }  // namespace
 
 MemoryUse measure(drive::Session& session) {
-    const struct mallinfo2 heap = mallinfo2();
-    return {session.engine().liveNodes(), static_cast<std::int64_t>(heap.uordblks + heap.hblkhd),
-            residentBytes()};
+    return {session.engine().liveNodes(), heapBytes(), residentBytes()};
 }
 
-SceneRounds changeScenes(drive::Session& session, int changes) {
+SceneRounds changeScenes(drive::Session& session, int changes, Monkey* player, int inputs) {
+    const auto visit = [&](const std::string& scene) {
+        session.engine().openScene(scene);
+        settle(session);
+        for (int input = 0; player && input < inputs; ++input) player->act();
+    };
     std::vector<std::string> others;
     for (const SceneEntry& entry : allScenes()) {
         if (entry.name != std::string(kLobby)) others.emplace_back(entry.name);
@@ -43,11 +61,14 @@ SceneRounds changeScenes(drive::Session& session, int changes) {
     SceneRounds rounds{static_cast<int>(others.size()) + 1, {}};
     for (int changed = 0; changed < changes;) {
         for (const std::string& scene : others) {
-            visit(session, scene);
+            visit(scene);
             ++changed;
         }
-        visit(session, kLobby);
+        session.engine().openScene(kLobby);
+        settle(session);
         ++changed;
+        // The driver's own record of the latest requests is not the game's memory.
+        session.wire().sent.clear();
         rounds.afterRound.push_back(measure(session));
     }
     return rounds;

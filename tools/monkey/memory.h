@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tools/drive/session.h"
+#include "tools/monkey/monkey.h"
 
 namespace sixfold::monkey {
 
@@ -22,8 +23,9 @@ struct SceneRounds {
     std::vector<MemoryUse> afterRound;
 };
 
-/// Opens every scene in turn, `changes` times in all, waits until each is idle and lets it run a second.
-/// Measures after each round, back in the lobby, so that every figure is taken on the same screen.
-SceneRounds changeScenes(drive::Session& session, int changes);
+/// Opens every scene in turn, `changes` times in all, waits until each is idle and lets `player`, when
+/// there is one, give it that many inputs. Measures after each round, back in the lobby and idle, so that
+/// every figure is taken on the same screen.
+SceneRounds changeScenes(drive::Session& session, int changes, Monkey* player = nullptr, int inputs = 0);
 
 }  // namespace sixfold::monkey

@@ -50,6 +50,11 @@ std::set<std::string> namesPast(const Items& items, std::size_t known) {
     return names;
 }
 
+std::string withoutDigits(std::string text) {
+    std::erase_if(text, [](char letter) { return letter >= '0' && letter <= '9'; });
+    return text;
+}
+
 }  // namespace
 
 const char* nameOf(Finding::Kind kind) {
@@ -82,7 +87,6 @@ void Monkey::start() {
 
 void Monkey::act() {
     const int roll = static_cast<int>(dice_() % 1000);
-    const bool screenIsQuiet = unchangedFrames_ > rules_.stuckSeconds * kFramesPerSecond / 4;
     // Without the password at hand the title is a long way round, so it is left more readily.
     const std::string& scene = session_.engine().sceneName();
     const int jumps = rules_.jumpsPerMille * (scene == "000_logo" || scene == "010_title" ? 3 : 1);
@@ -102,8 +106,7 @@ void Monkey::act() {
     } else if (roll < 830) {
         note("resume");
         send({Kind::Resume});
-    } else if (roll < 830 + jumps && !screenIsQuiet) {
-        // While the screen stands still the monkey stays, to see whether it can be left.
+    } else if (roll < 830 + jumps && !screenIsQuiet()) {
         jump();
     } else {
         const int frames = 5 + static_cast<int>(dice_() % 85);
@@ -120,6 +123,11 @@ std::vector<Node*> Monkey::tappableNodes() const {
         if (node.hittable() && drive::obstacleTo(root, node).empty()) nodes.push_back(&node);
     });
     return nodes;
+}
+
+// While the screen stands still the monkey stays, to see whether it can be left.
+bool Monkey::screenIsQuiet() const {
+    return unchangedFrames_ > rules_.stuckSeconds * kFramesPerSecond / 4;
 }
 
 std::vector<Node*> Monkey::shownFields() const {
@@ -142,7 +150,11 @@ Vec2 Monkey::pixelOf(const Node& node) const {
 }
 
 void Monkey::tapSomething() {
-    const std::vector<Node*> nodes = tappableNodes();
+    std::vector<Node*> nodes = tappableNodes();
+    // A screen that stands still is tried by its buttons, for a stuck one is one that none of them leaves.
+    if (screenIsQuiet() &&
+        std::ranges::any_of(nodes, [](const Node* node) { return node->touch.isButton(); }))
+        std::erase_if(nodes, [](const Node* node) { return !node->touch.isButton(); });
     if (nodes.empty()) return tapAnywhere();
     const Node& node = *nodes[dice_() % nodes.size()];
     note("tap " + node.path());
@@ -246,6 +258,7 @@ void Monkey::step(int frames) {
             ++sceneChanges_;
         }
         ++framesByScene_[session_.engine().sceneName()];
+        statesByScene_[session_.engine().sceneName()].insert(session_.scene().nowState);
     }
     look();
     const std::size_t print = screenPrint();
@@ -299,13 +312,17 @@ void Monkey::look() {
 
 void Monkey::watchForStuck() {
     if (stuckReported_ || unchangedFrames_ < rules_.stuckSeconds * kFramesPerSecond) return;
-    report(Finding::Kind::Stuck, fmt::format("nothing changed the screen for {} s", rules_.stuckSeconds));
+    std::vector<std::string> tappable;
+    for (const Node* node : tappableNodes()) tappable.push_back(node->path());
+    report(Finding::Kind::Stuck, fmt::format("nothing changed the screen for {} s; tappable: {}",
+                                             rules_.stuckSeconds, fmt::join(tappable, ", ")));
     stuckReported_ = true;
     note("open " + std::string(kRefuge));
     session_.engine().openScene(kRefuge);
 }
 
 // A digest of what the player can see and read: the shown nodes' names, texts and pictures, and the state.
+// Digits are left out, for clocks and counters change by themselves.
 std::size_t Monkey::screenPrint() const {
     std::size_t print = std::hash<std::string>()(session_.engine().sceneName());
     const auto mix = [&](std::size_t value) {
@@ -314,7 +331,7 @@ std::size_t Monkey::screenPrint() const {
     mix(static_cast<std::size_t>(session_.scene().nowState));
     forEachShown(session_.scene().root(), [&](Node& node) {
         mix(std::hash<std::string>()(node.name()));
-        if (node.asLabel()) mix(std::hash<std::string>()(node.text()));
+        if (node.asLabel()) mix(std::hash<std::string>()(withoutDigits(node.text())));
         if (node.look.picture) mix(std::hash<std::string>()(node.look.picture->path));
     });
     return print;

@@ -59,9 +59,12 @@ public:
     int sceneChanges() const { return sceneChanges_; }
     /// The frames that each scene has been live.
     const std::map<std::string, std::int64_t>& framesByScene() const { return framesByScene_; }
+    /// The states in which each scene has been.
+    const std::map<std::string, std::set<int>>& statesByScene() const { return statesByScene_; }
 
 private:
     std::vector<Node*> tappableNodes() const;
+    bool screenIsQuiet() const;
     std::vector<Node*> shownFields() const;
     Vec2 randomPixel();
     Vec2 pixelOf(const Node& node) const;
@@ -96,6 +99,7 @@ private:
     const void* liveScene_ = nullptr;
     int sceneChanges_ = 0;
     std::map<std::string, std::int64_t> framesByScene_;
+    std::map<std::string, std::set<int>> statesByScene_;
     std::set<std::string> unbuilt_;
 
     std::size_t lastPrint_ = 0;
