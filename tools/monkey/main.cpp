@@ -72,18 +72,20 @@ std::size_t playSeed(const Settings& settings, std::uint64_t seed) {
 }
 
 std::string shown(const MemoryUse& use) {
-    return fmt::format("{} nodes, heap {:.0f} KiB, resident {:.1f} MiB", use.liveNodes,
-                       use.heapBytes / 1024.0, use.residentBytes / 1048576.0);
+    return fmt::format("{} nodes, heap {:.0f} KiB, textures {:.0f} KiB, resident {:.1f} MiB", use.liveNodes,
+                       use.heapBytes / 1024.0, use.textureBytes / 1024.0, use.residentBytes / 1048576.0);
 }
 
 // True when the heap after the last round is no larger than after the second, give or take the allowance.
 bool checkMemory(const Settings& settings) {
     drive::Session session(Options{.seed = settings.firstSeed, .verbose = settings.verbose});
-    Monkey player(session, settings.firstSeed,
-                  {.stuckSeconds = settings.rules.stuckSeconds, .jumpsPerMille = 0});
+    Monkey::Rules rules = settings.rules;
+    rules.jumpsPerMille = 0;
+    Monkey player(session, settings.firstSeed, rules);
     player.start();
     const auto began = std::chrono::steady_clock::now();
-    const SceneRounds rounds = changeScenes(session, settings.sceneChanges, &player, settings.inputsPerScene);
+    const SceneRounds rounds = changeScenes(
+        session, {settings.sceneChanges, settings.inputsPerScene, settings.rules.drawEvery > 0}, &player);
     const MemoryUse& warm = rounds.afterRound.at(1);
     const MemoryUse& last = rounds.afterRound.back();
     fmt::print(
@@ -115,6 +117,8 @@ int main(int argc, char** argv) try {
     app.add_option("--seeds", settings.seeds, "How many seeds, one after another")
         ->check(CLI::PositiveNumber);
     app.add_option("--frames", settings.frames, "Frames of play for each seed");
+    app.add_option("--draw-every", settings.rules.drawEvery,
+                   "Draw on an offscreen window every that many frames");
     app.add_option("--stuck-seconds", settings.rules.stuckSeconds, "How long a screen may stand still");
     app.add_option("--scene-changes", settings.sceneChanges,
                    "Afterwards, change scenes this often and check that the memory stays level")

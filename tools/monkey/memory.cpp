@@ -26,9 +26,10 @@ std::int64_t residentBytes() {
     return resident * sysconf(_SC_PAGESIZE);
 }
 
-void settle(drive::Session& session) {
+void settle(drive::Session& session, bool draw) {
     session.stepUntil([&] { return session.idle(); }, kPatience);
     for (int frame = 0; frame < kSecondOfFrames; ++frame) session.stepPatiently();
+    if (draw) session.window().draw();
 }
 
 // The bytes in use on the main thread's heap, where the game lives; the local server has threads of its
@@ -45,27 +46,29 @@ std::int64_t heapBytes() {
 }  // namespace
 
 MemoryUse measure(drive::Session& session) {
-    return {session.engine().liveNodes(), heapBytes(), residentBytes()};
+    const Window* window = session.openedWindow();
+    return {session.engine().liveNodes(), heapBytes(), residentBytes(),
+            window ? static_cast<std::int64_t>(window->textureBytes()) : 0};
 }
 
-SceneRounds changeScenes(drive::Session& session, int changes, Monkey* player, int inputs) {
+SceneRounds changeScenes(drive::Session& session, const RoundRules& rules, Monkey* player) {
     const auto visit = [&](const std::string& scene) {
         session.engine().openScene(scene);
-        settle(session);
-        for (int input = 0; player && input < inputs; ++input) player->act();
+        settle(session, rules.draw);
+        for (int input = 0; player && input < rules.inputs; ++input) player->act();
     };
     std::vector<std::string> others;
     for (const SceneEntry& entry : allScenes()) {
         if (entry.name != std::string(kLobby)) others.emplace_back(entry.name);
     }
     SceneRounds rounds{static_cast<int>(others.size()) + 1, {}};
-    for (int changed = 0; changed < changes;) {
+    for (int changed = 0; changed < rules.changes;) {
         for (const std::string& scene : others) {
             visit(scene);
             ++changed;
         }
         session.engine().openScene(kLobby);
-        settle(session);
+        settle(session, rules.draw);
         ++changed;
         // The driver's own record of the latest requests is not the game's memory.
         session.wire().sent.clear();

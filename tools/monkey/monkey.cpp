@@ -18,6 +18,9 @@ using Kind = InputEvent::Kind;
 constexpr int kFramesPerSecond = 30;
 constexpr const char* kRefuge = "040_main";
 
+// Phones and tablets, wide and narrow: 16:9, 20:9 and 4:3.
+constexpr Vec2 kScreens[]{{1280, 720}, {1600, 720}, {1024, 768}};
+
 // What a child types: words, digits, nothing, too much, and letters of other scripts.
 constexpr const char* kTexts[]{"",
                                "a",
@@ -79,6 +82,7 @@ Monkey::Monkey(drive::Session& session, std::uint64_t seed, Rules rules)
 }
 
 void Monkey::start() {
+    session_.engine().screen.pixels = kScreens[dice_() % std::size(kScreens)];
     account_ = fmt::format("monkey{}", dice_() % 100000);
     session_.signUp(account_);
     note("signup");
@@ -90,23 +94,27 @@ void Monkey::act() {
     // Without the password at hand the title is a long way round, so it is left more readily.
     const std::string& scene = session_.engine().sceneName();
     const int jumps = rules_.jumpsPerMille * (scene == "000_logo" || scene == "010_title" ? 3 : 1);
-    if (roll < 450) {
+    if (roll < 430) {
         tapSomething();
-    } else if (roll < 560) {
+    } else if (roll < 530) {
         tapAnywhere();
-    } else if (roll < 660) {
+    } else if (roll < 620) {
         drag();
-    } else if (roll < 710) {
+    } else if (roll < 660) {
+        turnWheel();
+    } else if (roll < 705) {
         type();
-    } else if (roll < 750) {
+    } else if (roll < 740) {
         pinch();
-    } else if (roll < 810) {
+    } else if (roll < 800) {
         note("back");
         send({Kind::Back});
-    } else if (roll < 830) {
+    } else if (roll < 815) {
         note("resume");
         send({Kind::Resume});
-    } else if (roll < 830 + jumps && !screenIsQuiet()) {
+    } else if (roll < 820) {
+        resize();
+    } else if (roll < 820 + jumps && !screenIsQuiet()) {
         jump();
     } else {
         const int frames = 5 + static_cast<int>(dice_() % 85);
@@ -179,15 +187,16 @@ void Monkey::drag() {
     std::uniform_real_distribution<float> way(-300, 300);
     const float dx = way(dice_);
     const Vec2 stride{dx, way(dice_)};
-    const int steps = 1 + static_cast<int>(dice_() % 8);
-    note(fmt::format("drag from {:.0f},{:.0f} by {:.0f},{:.0f} in {}", pixel.x, pixel.y, stride.x * steps,
-                     stride.y * steps, steps));
+    const int steps = static_cast<int>(dice_() % 9);
+    note(fmt::format("drag from {:.0f},{:.0f} by {:.0f},{:.0f} in {} steps", pixel.x, pixel.y,
+                     stride.x * steps, stride.y * steps, steps));
     send({Kind::Down, pixel});
     for (int i = 0; i < steps; ++i) {
         pixel += stride;
         send({Kind::Move, pixel});
     }
-    if (dice_() % 2 == 0) step(2);  // at rest, or else a flick
+    // At rest, held a while, or else a flick.
+    if (dice_() % 2 == 0) step(steps == 0 ? 10 + static_cast<int>(dice_() % 50) : 2);
     send({Kind::Up, pixel});
 }
 
@@ -203,8 +212,28 @@ void Monkey::type() {
     note("type " + field.path() + " " + text);
     tap(pixelOf(field));
     send({.kind = Kind::Key, .key = EditKey::SelectAll});
+    // Half the time an input method composes a syllable first, as Korean is typed.
+    if (dice_() % 2 == 0) send({.kind = Kind::Composing, .text = "하"});
     send({.kind = Kind::Text, .text = text});
+    if (dice_() % 4 == 0) send({.kind = Kind::Key, .key = EditKey::Backspace});
     if (dice_() % 3 == 0) send({.kind = Kind::Key, .key = EditKey::Enter});
+}
+
+void Monkey::turnWheel() {
+    const std::vector<Node*> nodes = tappableNodes();
+    const Vec2 pixel =
+        !nodes.empty() && dice_() % 2 == 0 ? pixelOf(*nodes[dice_() % nodes.size()]) : randomPixel();
+    const float notches = static_cast<float>(static_cast<int>(dice_() % 7) - 3);
+    note(fmt::format("wheel {} at {:.0f},{:.0f}", notches, pixel.x, pixel.y));
+    session_.engine().input.post({.kind = Kind::Wheel, .pixel = pixel, .notches = notches});
+    step(1);
+}
+
+void Monkey::resize() {
+    const Vec2 pixels = kScreens[dice_() % std::size(kScreens)];
+    note(fmt::format("resize {:.0f}x{:.0f}", pixels.x, pixels.y));
+    session_.engine().screen.pixels = pixels;
+    step(1);
 }
 
 void Monkey::pinch() {
@@ -242,6 +271,8 @@ void Monkey::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         try {
             session_.stepPatiently();
+            if (rules_.drawEvery > 0 && session_.engine().clock.frame % rules_.drawEvery == 0)
+                session_.window().draw();
         } catch (const UnknownScene& unknown) {
             if (unbuilt_.insert(unknown.name).second) {
                 report(Finding::Kind::Unbuilt,

@@ -39,6 +39,8 @@ public:
         float stuckSeconds = 60;
         /// Out of a thousand inputs, how many jump straight to another scene.
         int jumpsPerMille = 25;
+        /// Draws every that many frames on an offscreen window; never when 0.
+        int drawEvery = 0;
     };
 
     /// Of the inputs lately given, this many are kept for a finding.
@@ -74,6 +76,8 @@ private:
     void drag();
     void type();
     void pinch();
+    void turnWheel();
+    void resize();
     void jump();
     void tap(Vec2 pixel);
 
