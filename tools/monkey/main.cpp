@@ -28,6 +28,12 @@ struct Settings {
     bool verbose = false;
 };
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // What a fatal signal prints: the seed, the scene and the latest inputs, written before each input.
 char trail[4096] = "";
 
@@ -119,6 +125,8 @@ int main(int argc, char** argv) try {
     app.add_option("--frames", settings.frames, "Frames of play for each seed");
     app.add_option("--draw-every", settings.rules.drawEvery,
                    "Draw on an offscreen window every that many frames");
+    app.add_option("--jumps", settings.rules.jumpsPerMille,
+                   "Of a thousand inputs, how many open another scene");
     app.add_option("--stuck-seconds", settings.rules.stuckSeconds, "How long a screen may stand still");
     app.add_option("--scene-changes", settings.sceneChanges,
                    "Afterwards, change scenes this often and check that the memory stays level")
@@ -128,7 +136,11 @@ int main(int argc, char** argv) try {
     app.add_flag("--verbose", settings.verbose, "The game's debug log on standard error");
     CLI11_PARSE(app, argc, argv);
 
-    for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(signal, onFatalSignal);
+    // The sanitizer's own report, with its stack, is worth more.
+    if (!kSanitized) {
+        for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL})
+            std::signal(signal, onFatalSignal);
+    }
     std::size_t findings = 0;
     for (int seed = 0; seed < settings.seeds; ++seed)
         findings += playSeed(settings, settings.firstSeed + seed);

@@ -232,7 +232,8 @@ void Monkey::turnWheel() {
 void Monkey::resize() {
     const Vec2 pixels = kScreens[dice_() % std::size(kScreens)];
     note(fmt::format("resize {:.0f}x{:.0f}", pixels.x, pixels.y));
-    session_.engine().screen.pixels = pixels;
+    // An offscreen window keeps the size it was opened at, and a picture must fit the window it is drawn on.
+    if (!session_.openedWindow()) session_.engine().screen.pixels = pixels;
     step(1);
 }
 

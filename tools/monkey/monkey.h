@@ -38,7 +38,7 @@ public:
         /// A screen that no input has changed for this long, while nothing was awaited, is stuck.
         float stuckSeconds = 60;
         /// Out of a thousand inputs, how many jump straight to another scene.
-        int jumpsPerMille = 25;
+        int jumpsPerMille = 10;
         /// Draws every that many frames on an offscreen window; never when 0.
         int drawEvery = 0;
     };
