@@ -32,6 +32,11 @@ public:
     void submit(SDL_Renderer* renderer) const;
 
 private:
+    /// Larger textured quads are split.
+    static constexpr float kLargestTexturedPixels = 512;
+
+    void addQuarters(const Material& material, const Quad& quad, const Rect& uv, Color color);
+
     struct Vertex {
         Vec2 position, uv;
         Color color;
