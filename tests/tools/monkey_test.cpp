@@ -91,6 +91,21 @@ TEST(Monkey, TellsWhatATapBrokeOrAskedForInVainAndGoesOnPlaying) {
     }
 }
 
+TEST(Monkey, TellsEachGapOnceInTheOrderFound) {
+    CoveredLobby test;
+    int taps = 0;
+    test.cover.onClick([&](Node& self) {
+        // The second sorts before the first.
+        self.setImage(++taps == 1 ? "02_image/050_ui/zz_none" : "02_image/050_ui/aa_none");
+    });
+    test.playFor(10, std::nullopt);
+    const auto missing = test.found(Kind::Missing);
+    ASSERT_GE(taps, 2);
+    ASSERT_EQ(missing.size(), 2U);
+    EXPECT_THAT(missing[0].what, HasSubstr("zz_none"));
+    EXPECT_THAT(missing[1].what, HasSubstr("aa_none"));
+}
+
 TEST(SceneRounds, CountTheNodesOfTheSameScreenAlike) {
     drive::Session session(Options{.seed = 1});
     session.signUp("rounds1");

@@ -44,15 +44,6 @@ std::string joined(const std::set<std::string>& fresh) {
     return fmt::format("{}", fmt::join(fresh, ", "));
 }
 
-template <class Items>
-std::set<std::string> namesPast(const Items& items, std::size_t known) {
-    std::set<std::string> names;
-    auto item = items.begin();
-    std::advance(item, std::min(known, items.size()));
-    for (; item != items.end(); ++item) names.insert(fmt::format("{}", *item));
-    return names;
-}
-
 std::string withoutDigits(std::string text) {
     std::erase_if(text, [](char letter) { return letter >= '0' && letter <= '9'; });
     return text;
@@ -324,22 +315,21 @@ void Monkey::report(Finding::Kind kind, std::string what) {
 }
 
 void Monkey::look() {
-    const auto& texts = session_.game().texts.missing();
-    if (texts.size() > missingTexts_) {
-        report(Finding::Kind::Missing, "text " + joined(namesPast(texts, missingTexts_)));
-        missingTexts_ = texts.size();
-    }
-    const auto resources = session_.missingResources();
-    if (resources.size() > missingResources_) {
-        report(Finding::Kind::Missing, "resource " + joined(namesPast(resources, missingResources_)));
-        missingResources_ = resources.size();
-    }
+    std::set<std::string> texts;
+    for (const int id : session_.game().texts.missing()) texts.insert(std::to_string(id));
+    const std::set<std::string> resources = session_.missingResources();
     std::set<std::string> overflows;
     drive::noteOverflows(session_.scene().root(), session_.engine().fonts, overflows);
-    std::set<std::string> fresh;
-    std::ranges::set_difference(overflows, overflows_, std::inserter(fresh, fresh.end()));
-    if (!fresh.empty()) report(Finding::Kind::Missing, "room for " + joined(fresh));
-    overflows_.insert(fresh.begin(), fresh.end());
+    const std::pair<const char*, const std::set<std::string>&> lists[]{
+        {"text", texts}, {"resource", resources}, {"room for", overflows}};
+    for (const auto& [what, now] : lists) {
+        std::set<std::string>& known = missing_[what];
+        std::set<std::string> fresh;
+        std::ranges::set_difference(now, known, std::inserter(fresh, fresh.end()));
+        if (fresh.empty()) continue;
+        report(Finding::Kind::Missing, std::string(what) + " " + joined(fresh));
+        known.insert(fresh.begin(), fresh.end());
+    }
 }
 
 void Monkey::watchForStuck() {

@@ -97,8 +97,8 @@ private:
     std::vector<Finding> findings_;
     std::deque<std::string> lastInputs_;
 
-    std::size_t missingTexts_ = 0, missingResources_ = 0;
-    std::set<std::string> overflows_;
+    /// What has been found missing so far, by kind.
+    std::map<std::string, std::set<std::string>> missing_;
 
     const void* liveScene_ = nullptr;
     int sceneChanges_ = 0;
