@@ -28,10 +28,16 @@ void DrawList::clear() {
 }
 
 void DrawList::add(const Material& material, const Quad& quad, const Rect& uv, Color color) {
+    addPiece(material, quad, uv, color, kMostSplits);
+}
+
+void DrawList::addPiece(const Material& material, const Quad& quad, const Rect& uv, Color color, int splits) {
     // SDL's software renderer reads past the texture of a large triangle that faces the other way, so a
     // large picture is drawn in quarters, and those again, until each is small.
     const float longest = std::max(glm::distance(quad[0], quad[1]), glm::distance(quad[0], quad[3]));
-    if (material.texture && longest > kLargestTexturedPixels) return addQuarters(material, quad, uv, color);
+    if (material.texture && longest > kLargestTexturedPixels && splits > 0) {
+        return addQuarters(material, quad, uv, color, splits - 1);
+    }
     if (batches_.empty() || batches_.back().material != material) {
         batches_.push_back({material, static_cast<int>(vertices_.size())});
     }
@@ -40,7 +46,8 @@ void DrawList::add(const Material& material, const Quad& quad, const Rect& uv, C
     batches_.back().count += 6;
 }
 
-void DrawList::addQuarters(const Material& material, const Quad& quad, const Rect& uv, Color color) {
+void DrawList::addQuarters(const Material& material, const Quad& quad, const Rect& uv, Color color,
+                           int splits) {
     const auto at = [&](float across, float down) {
         return glm::mix(glm::mix(quad[0], quad[1], across), glm::mix(quad[3], quad[2], across), down);
     };
@@ -51,7 +58,7 @@ void DrawList::addQuarters(const Material& material, const Quad& quad, const Rec
                             at(across, down + 0.5F)};
             const Vec2 from{across == 0 ? uv.min.x : middle.x, down == 0 ? uv.min.y : middle.y};
             const Vec2 to{across == 0 ? middle.x : uv.max.x, down == 0 ? middle.y : uv.max.y};
-            add(material, part, {from, to}, color);
+            addPiece(material, part, {from, to}, color, splits);
         }
     }
 }
