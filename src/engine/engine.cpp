@@ -17,7 +17,7 @@ void Engine::addScene(const std::string& name, SceneFactory factory) {
 
 const Engine::SceneFactory& Engine::factoryOf(const std::string& name) const {
     const auto factory = factories_.find(name);
-    if (factory == factories_.end()) throw std::runtime_error("there is no scene \"" + name + "\"");
+    if (factory == factories_.end()) throw UnknownScene(name);
     return factory->second;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "engine/resources.h"
 #include "engine/scene.h"
@@ -23,6 +25,14 @@ struct Clock {
     std::int64_t frame = 0;
 };
 
+/// Thrown when a scene is asked for that nobody has added.
+struct UnknownScene : std::runtime_error {
+    explicit UnknownScene(std::string scene)
+        : std::runtime_error("there is no scene \"" + scene + "\""), name(std::move(scene)) {}
+
+    std::string name;
+};
+
 /// Runs named scenes, one at a time, frame by frame. It draws nothing: a Window does that, when there is one.
 class Engine {
 public:
@@ -43,6 +53,8 @@ public:
 
     Scene& scene() const { return *scene_; }
     const std::string& sceneName() const { return sceneName_; }
+    /// Nodes alive in the live scene, its templates and a scene being loaded.
+    std::int64_t liveNodes() const { return context_.liveNodes; }
 
     void runFrame(float realSeconds);
 

@@ -32,9 +32,12 @@ NodeRef::NodeRef(Node& node) {
     target_ = node.self_;
 }
 
-Node::Node(const NodeContext& context, std::string name) : context_(context), name_(std::move(name)) {}
+Node::Node(const NodeContext& context, std::string name) : context_(context), name_(std::move(name)) {
+    ++context_.liveNodes;
+}
 
 Node::~Node() {
+    --context_.liveNodes;
     if (self_) *self_ = nullptr;
 }
 

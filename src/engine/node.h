@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@ struct Spatial;
 struct NodeContext {
     Resources& resources;
     std::function<std::string(int)> textOf;
+    /// How many nodes made with this context are alive, so that a leak of nodes can be counted.
+    mutable std::int64_t liveNodes = 0;
 };
 
 /// Where a node stands in its parent. The anchors are fractions of the parent's rectangle; `position`

@@ -151,6 +151,10 @@ bool Window::minimised() const {
     return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
+std::size_t Window::textureBytes() const {
+    return painter_->textureBytes();
+}
+
 const DrawList& Window::paint() {
     return painter_->paint(engine_.scene().root(), engine_.screen, engine_.clock.realTime);
 }

@@ -36,6 +36,8 @@ public:
     void finish();
     /// Throws when the file cannot be written.
     void saveShot(const std::string& pngFile);
+    /// What the textures of lately drawn pictures take.
+    std::size_t textureBytes() const;
 
 private:
     void submit(const DrawList& frame);

@@ -81,7 +81,7 @@ Json Driver::run(std::string_view line) {
         const auto command = kCommands.find(name);
         require(command != kCommands.end(), "unknown command \"" + name + "\"");
         Json answer = (this->*command->second)(words);
-        noteOverflows(session_.scene().root());
+        noteOverflows(session_.scene().root(), session_.engine().fonts, overflows_);
         answer["ok"] = true;
         return answer;
     } catch (const std::exception& error) {
@@ -114,15 +114,6 @@ Node& Driver::nodeAt(std::string_view path) const {
 void Driver::send(InputEvent event) {
     session_.engine().input.post(std::move(event));
     session_.step();
-}
-
-void Driver::noteOverflows(Node& node) {
-    if (!node.shown() || node.asInput()) return;
-    Label* label = node.asLabel();
-    if (label && label->layout(session_.engine().fonts, node.size()).overflows) {
-        overflows_.insert(node.path() + ": " + label->text());
-    }
-    for (const auto& child : node.children()) noteOverflows(*child);
 }
 
 Json Driver::frames(Words& words) {

@@ -60,7 +60,6 @@ private:
     std::function<bool()> condition(Words& words);
     Node& nodeAt(std::string_view path) const;
     void send(InputEvent event);
-    void noteOverflows(Node& node);
 
     Session& session_;
     std::optional<Vec2> pointer_;

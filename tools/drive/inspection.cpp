@@ -50,6 +50,14 @@ std::string obstacleTo(Node& root, const Node& node) {
     return hit->isWithin(node) || node.isWithin(*hit) ? "" : "is covered by " + hit->path();
 }
 
+void noteOverflows(Node& node, Fonts& fonts, std::set<std::string>& overflows) {
+    if (!node.shown() || node.asInput()) return;
+    Label* label = node.asLabel();
+    if (label && label->layout(fonts, node.size()).overflows)
+        overflows.insert(node.path() + ": " + label->text());
+    for (const auto& child : node.children()) noteOverflows(*child, fonts, overflows);
+}
+
 nlohmann::json describe(Node& root, const Node& node) {
     Rect rect = node.canvasRect();
     if (viewOf(node)) rect.min = rect.max = canvasPointOf(node).value_or(Vec2{0});

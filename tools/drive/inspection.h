@@ -2,9 +2,15 @@
 
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "engine/node.h"
+
+namespace sixfold {
+class Fonts;
+}
 
 namespace sixfold::drive {
 
@@ -17,6 +23,10 @@ std::optional<Vec2> touchPoint(const Node& node);
 
 /// Why a press at the node's place would not reach it; empty when it would.
 std::string obstacleTo(Node& root, const Node& node);
+
+/// Adds "path: text" for each shown label at or below `node` whose text does not fit. Input fields are
+/// left out: they scroll.
+void noteOverflows(Node& node, Fonts& fonts, std::set<std::string>& overflows);
 
 nlohmann::json describe(Node& root, const Node& node);
 

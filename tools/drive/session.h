@@ -71,6 +71,8 @@ public:
     const std::filesystem::path& dataDir() const { return options_.dataDir; }
     /// Offscreen, and opened at the first call.
     Window& window();
+    /// Null until window() has opened it.
+    Window* openedWindow() const { return window_.get(); }
     std::set<std::string> missingResources() const;
 
     ScriptedPlayGames& playGames() { return playGames_; }

@@ -15,8 +15,11 @@ void fillPopUp(Node& panel, int header, std::string body) {
 
 }  // namespace
 
+// Every scene starts at the normal speed: the one before may have left the clock paused or fast.
 LeavingScene::LeavingScene(SceneSetup setup)
-    : Scene(std::move(setup.layout)), game(setup.game), engine(setup.engine) {}
+    : Scene(std::move(setup.layout)), game(setup.game), engine(setup.engine) {
+    setTimeScale(1);
+}
 
 Clock& LeavingScene::clock() const {
     return engine.clock;

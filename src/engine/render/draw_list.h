@@ -32,6 +32,13 @@ public:
     void submit(SDL_Renderer* renderer) const;
 
 private:
+    /// Larger textured quads are split, up to 4^kMostSplits pieces.
+    static constexpr float kLargestTexturedPixels = 512;
+    static constexpr int kMostSplits = 4;
+
+    void addPiece(const Material& material, const Quad& quad, const Rect& uv, Color color, int splits);
+    void addQuarters(const Material& material, const Quad& quad, const Rect& uv, Color color, int splits);
+
     struct Vertex {
         Vec2 position, uv;
         Color color;

@@ -22,6 +22,8 @@ public:
 
     /// `seconds` is the real time, for idle motions and the caret. The result lasts until the next call.
     const DrawList& paint(const Node& root, const Screen& screen, double seconds);
+    /// What the textures of lately drawn pictures take.
+    std::size_t textureBytes() const { return textures_.bytes(); }
 
 private:
     /// What a node inherits: the way to the screen's pixels, the tint and the clip.

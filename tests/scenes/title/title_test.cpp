@@ -34,6 +34,12 @@ TEST(Logo, PreparesAFreshInstallationAndMovesOnAfterThreeSeconds) {
     EXPECT_EQ(game.stores().tutoNum, 7);
 }
 
+TEST(Logo, MovesOnEvenWhenTheSceneBeforeLeftTheClockStopped) {
+    TestGame game("030_battle");
+    game.engine().clock.timeScale = 0;  // as a paused battle leaves it
+    EXPECT_TRUE(game.play("open 000_logo; wait scene 010_title 120"));
+}
+
 TEST(Title, AFailedPlatformSignInFallsBackToJoiningWithAnIdAndKeepsThePasswordSecret) {
     TestGame game;
     ASSERT_TRUE(game.play(kOpen + "tap panelLogIn/Body/BtnJoin"));
