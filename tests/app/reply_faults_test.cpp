@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "core/text_ids.h"
@@ -30,6 +31,8 @@ struct Route {
     const char* endpoint;
     std::string steps;
     std::string setup = kSignUp;
+    /// Runs before each walk of the steps, for what no command can do.
+    void (*prepare)(TestGame&) = nullptr;
 
     static constexpr const char* kSignUp = "signup tester1";
 };
@@ -79,14 +82,45 @@ const std::string kJoin =
     "type panelJoinGuest/Body/InputPass2 six banners; tap panelJoinGuest/Body/Term/ButtonAgree;"
     "tap panelJoinGuest/Body/Privacy/ButtonAgree; tap panelJoinGuest/Body/ButtonJoin";
 
+/// The story scene is opened on that scenario, and afterwards goes to the title.
+template <int kScenario>
+void tellStory(TestGame& game) {
+    game.stores().bReview = false;
+    game.stores().scenario = kScenario;
+    game.stores().nextScene = "010_title";
+}
+
+/// The server offers to move a free account to the paid edition.
+void offerPaidEdition(TestGame& game) {
+    game.editNext("0110", [](Json& reply) { reply["code"]["type"] = ENUM_POPUP2::FREECHANGEPAID; });
+}
+
+const std::string kLogIn = "open 010_title; frames 3; wait idle; tap panelLogIn/Body/BtnLogin";
+const std::string kOpeningStory =
+    "open 020_talk; wait shown panelQuestion; tap panelQuestion/BtnQ1; wait shown panelFade; wait hidden "
+    "panelFade;"
+    "repeat 16 tap panelTalk; wait shown panelQuestion; tap panelQuestion/BtnQ1; repeat 6 tap panelTalk;"
+    "wait hidden panelFade; repeat 2 tap panelTalk; type panelName/Body/InputName Dawnstar;"
+    "tap panelName/Body/BtnCheck";
+
+/// The battle's first stage, whose story comes first only once.
+const std::string kStartStage = "open 100_play; wait idle; tap panelStage/Detail/Stage/BtnPlay";
+
 const Route kRoutes[] = {
+    {"0000", kOpeningStory, Route::kSignUp, tellStory<0>},
     {"0013",
      kConfig + "tap panelConfig/Ui/Btns/BtnAccDelete; tap panelPop2/Body/ButtonYes;"
                "type panelAccountDelete/Body/InputPass secret123; tap panelAccountDelete/Body/BtnConfirm",
      kAttended},
     {"0100", "open 010_title"},
-    {"0110", "open 010_title; frames 3; wait idle; tap panelLogIn/Body/BtnLogin"},
+    {"0110", kLogIn},
+    {"0111", kLogIn + "; wait shown panelPop2; tap panelPop2/Body/ButtonYes", Route::kSignUp,
+     offerPaidEdition},
     {"0120", kJoin, ""},
+    {"0200", "open 020_talk; wait idle; tap panelTalk", Route::kSignUp, tellStory<3>},
+    {"0210",
+     kOpeningStory + "; wait shown panelPop1; tap panelPop1/Body/Button; tap panelName/Body/BtnConfirm",
+     Route::kSignUp, tellStory<0>},
     {"0400", "open 040_main"},
     {"0401", "skip 86400; open 040_main; wait state 1; tap panelAtt/Ui/Button"},
     {"0402", kLobby + "tap panelMain/PanelRight/BtnHeroClothes; tap panelMain/PanelRight/BtnHeroChange",
@@ -172,7 +206,13 @@ const Route kRoutes[] = {
          "tap panelMain/PanelPlay/BtnDungeon; wait scene 100_play; wait state 2; tap panelDungeon/FreePass;"
          "tap panelPopBuy/bg/Use/Use_0",
      kAttended},
-    {"0910", "open 100_play; wait idle; tap panelStage/Detail/Stage/BtnPlay"},
+    {"0910", kStartStage},
+    {"0920",
+     kStartStage + "; wait scene 030_battle; wait idle; tap panelMain/Btns/BtnStart; wait state 3;"
+                   "tap panelMain/Btns/BtnAuto; wait state 10 20000",
+     std::string(Route::kSignUp) + "; give stamina 1000; " + kStartStage +
+         "; wait scene 020_talk; wait hidden panelFade; repeat 4 tap panelTalk; wait shown panelQuestion;"
+         "tap panelQuestion/BtnQ1; repeat 3 tap panelTalk; wait scene 030_battle; wait idle"},
 };
 
 // Mutations
@@ -273,8 +313,8 @@ std::vector<Fault> faultsOf(const std::string& good) {
         const Json& value = reply[paths[index]];
         for (std::size_t kind = 0; kind < mutations.size(); ++kind) {
             const ValueMutation& mutation = mutations[kind];
-            // Each key is dropped; the other mutations take turns over the keys.
-            const bool sampled = kind == 0 || (index + kind) % 4 == 0;
+            // Each key is dropped, and bent in one more way; the other mutations take turns over the keys.
+            const bool sampled = kind == 0 || kind == 1 + index % (mutations.size() - 1);
             if (!everything() && !sampled) continue;
             if (mutation.name == std::string_view("10,000 rows") && !value.is_array()) continue;
             Json bent = reply;
@@ -303,7 +343,10 @@ struct Snapshot {
 
 void describeView(const Node& node, std::ostringstream& out) {
     const std::string& name = node.name();
-    if (name == "panelNetLoading" || name == "panelPop1" || name == "panelPop2") return;
+    // The pop-ups come and go with the request, and a battle's effects fade by themselves.
+    static const std::set<std::string, std::less<>> kPassing{"panelNetLoading", "panelPop1", "panelPop2",
+                                                             "BulletView",      "EffView",   "DmgView"};
+    if (kPassing.contains(name)) return;
     // Panels may hide and show on an error; what they hold must stay.
     out << name;
     if (const Label* label = node.asLabel()) out << '"' << label->text() << '"';
@@ -326,6 +369,23 @@ bool hasWayOn(Node& root, Node& node) {
 
 class ReplyFaults : public testing::TestWithParam<Route> {
 protected:
+    ReplyFaults() {
+        // The game's own test hooks stay in place for the other requests.
+        game.wire().intercept =
+            [this, others = game.wire().intercept](const auto& request) -> std::optional<HttpResult> {
+            if (!fault_ || before_ || !request.endpoint.starts_with(GetParam().endpoint))
+                return others(request);
+            before_ = snapshot();
+            game.wire().holding = fault_->late;
+            return std::optional(fault_->answer);
+        };
+    }
+
+    testing::AssertionResult walk(TestGame& player, const std::string& commands) const {
+        if (GetParam().prepare) GetParam().prepare(player);
+        return player.play(commands);
+    }
+
     Snapshot snapshot() {
         std::ostringstream view;
         describeView(game.scene().root(), view);
@@ -336,39 +396,35 @@ protected:
     std::string goodReply() const {
         TestGame twin{Options{.seed = 1}};
         std::string good;
-        twin.wire().alter = [&](const auto& request, HttpResult& result) {
+        twin.wire().alter = [&, others = twin.wire().alter](const auto& request, HttpResult& result) {
+            others(request, result);
             if (request.endpoint.starts_with(GetParam().endpoint) && good.empty()) good = result.body;
         };
         EXPECT_TRUE(twin.play(GetParam().setup));
-        EXPECT_TRUE(twin.play(GetParam().steps + "; wait idle"));
+        EXPECT_TRUE(walk(twin, GetParam().steps + "; wait idle"));
         return good;
     }
 
     void expectSurvives(const Fault& fault) {
         SCOPED_TRACE(fault.name);
-        std::optional<Snapshot> before;
+        fault_ = &fault;
+        before_.reset();
         game.wire().sent.clear();
-        game.wire().intercept = [&](const auto& request) -> std::optional<HttpResult> {
-            if (before || !request.endpoint.starts_with(GetParam().endpoint)) return std::nullopt;
-            before = snapshot();
-            game.wire().holding = fault.late;
-            return fault.answer;
-        };
-        ASSERT_TRUE(game.play(GetParam().steps));
+        ASSERT_TRUE(walk(game, GetParam().steps));
         if (fault.late) {
             ASSERT_TRUE(game.play("frames 460"));
             ASSERT_TRUE(game.says(ENUM_POPUP1::NORESPONSE));
             game.wire().holding = false;
         }
         ASSERT_TRUE(game.play("wait idle; frames 10"));
-        game.wire().intercept = nullptr;
-        ASSERT_TRUE(before) << "the request never went out";
+        fault_ = nullptr;
+        ASSERT_TRUE(before_) << "the request never went out";
         EXPECT_EQ(game.timesSent(GetParam().endpoint), 1);
 
         const bool failed = game.says(ENUM_POPUP1::ERROR) || game.says(ENUM_POPUP1::NORESPONSE);
         const bool mustFail = fault.late || !fault.answer.error.empty() || !Json::accept(fault.answer.body);
         EXPECT_TRUE(failed || !mustFail) << "ended without the error pop-up";
-        if (failed) expectUnchanged(*before);
+        if (failed) expectUnchanged(*before_);
         EXPECT_TRUE(hasWayOn(game.scene().root(), game.scene().root()))
             << "nothing to tap among " << shownPanels();
     }
@@ -393,6 +449,9 @@ protected:
     }
 
     TestGame game{Options{.seed = 1}};
+    /// What answers the route's request on this walk, and what the game held when it went out.
+    const Fault* fault_ = nullptr;
+    std::optional<Snapshot> before_;
 };
 
 TEST_P(ReplyFaults, NoReplyBreaksTheGame) {
@@ -409,6 +468,10 @@ TEST_P(ReplyFaults, NoReplyBreaksTheGame) {
         // A fault usually shows under many mutations; a few are enough to find it.
         if (after > before && ++failures == 6) return;
     }
+}
+
+void PrintTo(const Route& route, std::ostream* out) {
+    *out << route.endpoint;
 }
 
 std::string nameOf(const testing::TestParamInfo<Route>& info) {
