@@ -309,14 +309,23 @@ std::vector<Fault> faultsOf(const std::string& good) {
     std::vector<Json::json_pointer> paths;
     collectPaths(reply, Json::json_pointer(), paths);
     const auto& mutations = valueMutations();
+    // A sample keeps every top-level key and enough of the rest to stay quick on the largest replies.
+    constexpr std::size_t kSampledKeys = 50;
+    const std::size_t stride = everything() ? 1 : std::max<std::size_t>(1, paths.size() / kSampledKeys);
     for (std::size_t index = 0; index < paths.size(); ++index) {
         const Json& value = reply[paths[index]];
+        const bool topLevel = paths[index].parent_pointer().empty();
+        if (!topLevel && index % stride != 0) continue;
         for (std::size_t kind = 0; kind < mutations.size(); ++kind) {
             const ValueMutation& mutation = mutations[kind];
-            // Each key is dropped, and bent in one more way; the other mutations take turns over the keys.
-            const bool sampled = kind == 0 || kind == 1 + index % (mutations.size() - 1);
+            const bool forArrays = mutation.name == std::string_view("10,000 rows");
+            if (forArrays && !value.is_array()) continue;
+            // Each key is dropped and bent in one more way, the mutations taking turns over the keys; a list
+            // at the top is also emptied and flooded.
+            const bool sampled = kind == 0 || kind == 1 + index % (mutations.size() - 1) ||
+                                 (topLevel && value.is_array() &&
+                                  (forArrays || mutation.name == std::string_view("an empty array")));
             if (!everything() && !sampled) continue;
-            if (mutation.name == std::string_view("10,000 rows") && !value.is_array()) continue;
             Json bent = reply;
             const auto replacement = mutation.make(value);
             if (replacement) {
