@@ -106,8 +106,30 @@ const std::string kOpeningStory =
 /// The battle's first stage, whose story comes first only once.
 const std::string kStartStage = "open 100_play; wait idle; tap panelStage/Detail/Stage/BtnPlay";
 
+/// Leaves the lobby to link the guest account to a sign-in service.
+/// Leaves the lobby to sign in through a service; the title then offers to link the guest account to it.
+const std::string kSignedInElsewhere =
+    kAttended + "; " + kConfig +
+    "tap panelConfig/Ui/Btns/BtnAccount; tap panelPop2/Body/ButtonYes; wait scene 010_title;"
+    "wait shown panelPlayform; service playgames g-100 Dawn; tap panelPlayform/BtnGoogle; wait state 0; wait "
+    "idle";
+const std::string kLinking =
+    "service playgames g-100 Dawn; open 010_title; wait state 0; wait idle; tap btnStart;"
+    "wait shown panelPop2; tap panelPop2/Body/ButtonYes";
+const std::string kLinked = kSignedInElsewhere + "; " + kLinking +
+                            "; wait shown panelPop1; tap panelPop1/Body/Button; wait scene 040_main;"
+                            "wait shown panelMain/Top/Event";
+const std::string kUnlinking = kConfig + "tap panelConfig/Ui/Btns/BtnAccount; tap panelPop2/Body/ButtonYes";
+
 const Route kRoutes[] = {
     {"0000", kOpeningStory, Route::kSignUp, tellStory<0>},
+    {"0010", kLinking, kSignedInElsewhere},
+    {"0011", kUnlinking, kLinked},
+    {"0012",
+     kUnlinking + "; wait state 12; type panelAccountBreak/Body/Type1/InputPass new secret;"
+                  "type panelAccountBreak/Body/Type1/InputPass2 new secret;"
+                  "tap panelAccountBreak/Body/BtnConfirm",
+     kLinked},
     {"0013",
      kConfig + "tap panelConfig/Ui/Btns/BtnAccDelete; tap panelPop2/Body/ButtonYes;"
                "type panelAccountDelete/Body/InputPass secret123; tap panelAccountDelete/Body/BtnConfirm",
