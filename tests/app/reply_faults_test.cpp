@@ -1,13 +1,15 @@
 // Every request the client sends, answered badly in every way we can think of. Each route drives the real
-// game to the moment a request goes out; the local server answers it once, and from then on that answer is
-// bent before the game sees it. Whatever arrives, the game must not crash, must send the request only once,
-// must leave its records as they were or change them whole, and must leave the player a way on.
+// game to the moment a request goes out. A twin of the game walks the route first and keeps what the local
+// server answered; then that answer, bent, is all this game gets, and its own server never sees the request.
+// Whatever arrives, the game must not crash, must send the request only once, must leave its records as they
+// were or change them whole, and must leave the player a way on.
 //
 // In CI the mutations are sampled so that each endpoint takes a few seconds; SIXFOLD_FAULTS=all tries every
 // mutation on every key.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -17,6 +19,7 @@
 #include "engine/node.h"
 #include "engine/resources.h"
 #include "engine/text/label.h"
+#include "scenes/battle/scene/battle.h"
 #include "tests/scenes/test_game.h"
 #include "tools/drive/inspection.h"
 
@@ -47,15 +50,14 @@ const std::string kUnit = "open 050_unit; wait idle; ";
 const std::string kHero = kUnit + "tap panelMain/PanelRight/View/Unit_2; wait state 1; ";
 const std::string kSoldier =
     kUnit + "tap panelMain/PanelRight/View/Unit_3; wait state 1; tap panelDetail/PanelRight/Soldier; ";
+/// Raises that unit's soldiers by a level.
 std::string levelUp(int unit) {
     return kUnit + "tap panelMain/PanelRight/View/Unit_" + std::to_string(unit) +
            "; wait state 1; tap panelDetail/PanelRight/Soldier; tap panelDetail/PanelSoldier/Btns/BtnLvUp;"
-           "tap panelLevelUp/View/Item_1; tap panelLevelUp/BtnOk; tap popLvUpCnt/BtnMinus; tap "
-           "popLvUpCnt/BtnOk";
+           "tap panelLevelUp/View/Item_1; tap panelLevelUp/BtnOk; tap popLvUpCnt/BtnMinus;"
+           "tap popLvUpCnt/BtnOk";
 }
-const std::string kLevelUp = kSoldier +
-                             "tap panelDetail/PanelSoldier/Btns/BtnLvUp; tap panelLevelUp/View/Item_1;"
-                             "tap panelLevelUp/BtnOk; tap popLvUpCnt/BtnMinus; tap popLvUpCnt/BtnOk";
+const std::string kLevelUp = levelUp(3);
 const std::string kClassChange =
     kSoldier +
     "tap panelDetail/PanelSoldier/Btns/BtnClass; tap panelClassChange/View/Class_2;"
@@ -97,22 +99,21 @@ void offerPaidEdition(TestGame& game) {
 
 const std::string kLogIn = "open 010_title; frames 3; wait idle; tap panelLogIn/Body/BtnLogin";
 const std::string kOpeningStory =
-    "open 020_talk; wait shown panelQuestion; tap panelQuestion/BtnQ1; wait shown panelFade; wait hidden "
-    "panelFade;"
-    "repeat 16 tap panelTalk; wait shown panelQuestion; tap panelQuestion/BtnQ1; repeat 6 tap panelTalk;"
+    "open 020_talk; wait shown panelQuestion; tap panelQuestion/BtnQ1; wait shown panelFade;"
+    "wait hidden panelFade; repeat 16 tap panelTalk; wait shown panelQuestion; tap panelQuestion/BtnQ1; "
+    "repeat 6 tap panelTalk;"
     "wait hidden panelFade; repeat 2 tap panelTalk; type panelName/Body/InputName Dawnstar;"
     "tap panelName/Body/BtnCheck";
 
 /// The battle's first stage, whose story comes first only once.
 const std::string kStartStage = "open 100_play; wait idle; tap panelStage/Detail/Stage/BtnPlay";
 
-/// Leaves the lobby to link the guest account to a sign-in service.
 /// Leaves the lobby to sign in through a service; the title then offers to link the guest account to it.
 const std::string kSignedInElsewhere =
     kAttended + "; " + kConfig +
     "tap panelConfig/Ui/Btns/BtnAccount; tap panelPop2/Body/ButtonYes; wait scene 010_title;"
-    "wait shown panelPlayform; service playgames g-100 Dawn; tap panelPlayform/BtnGoogle; wait state 0; wait "
-    "idle";
+    "wait shown panelPlayform; service playgames g-100 Dawn; tap panelPlayform/BtnGoogle;"
+    "wait state 0; wait idle";
 const std::string kLinking =
     "service playgames g-100 Dawn; open 010_title; wait state 0; wait idle; tap btnStart;"
     "wait shown panelPop2; tap panelPop2/Body/ButtonYes";
@@ -218,9 +219,8 @@ const Route kRoutes[] = {
     {"0802", kItem + "BtnSell; tap popCnt/BtnOk"},
     {"0810", "open 090_equip"},
     {"0811",
-     "open 090_equip; wait idle; tap panelMain/View/ScrollPanel/Equip_*; tap "
-     "panelMain/Detail/Item/Btn/BtnSell;"
-     "tap popSell/ButtonYes",
+     "open 090_equip; wait idle; tap panelMain/View/ScrollPanel/Equip_*;"
+     "tap panelMain/Detail/Item/Btn/BtnSell; tap popSell/ButtonYes",
      std::string(Route::kSignUp) + "; give equipment 1012 20"},
     {"0900", "open 100_play"},
     {"0901",
@@ -230,9 +230,11 @@ const Route kRoutes[] = {
      kAttended},
     {"0910", kStartStage},
     {"0920",
-     kStartStage + "; wait scene 030_battle; wait idle; tap panelMain/Btns/BtnStart; wait state 3;"
-                   "tap panelMain/Btns/BtnAuto; wait state 10 20000",
-     std::string(Route::kSignUp) + "; give stamina 1000; " + kStartStage +
+     kStartStage +
+         "; wait scene 030_battle; wait idle; tap panelMain/Btns/BtnStart; wait state 3;"
+         "tap panelMain/Btns/BtnAuto; wait state " +
+         std::to_string(battle::SCENE_STATE::NETLOADING) + " 20000",
+     std::string(Route::kSignUp) + "; give stamina 100000; " + kStartStage +
          "; wait scene 020_talk; wait hidden panelFade; repeat 4 tap panelTalk; wait shown panelQuestion;"
          "tap panelQuestion/BtnQ1; repeat 3 tap panelTalk; wait scene 030_battle; wait idle"},
 };
@@ -443,7 +445,9 @@ protected:
         game.wire().sent.clear();
         ASSERT_TRUE(walk(game, GetParam().steps));
         if (fault.late) {
-            ASSERT_TRUE(game.play("frames 460"));
+            const auto pastTheWatchdog =
+                static_cast<int>(globalScp::waitingNetTime / drive::Session::kFrameSeconds) + 10;
+            ASSERT_TRUE(game.play("frames " + std::to_string(pastTheWatchdog)));
             ASSERT_TRUE(game.says(ENUM_POPUP1::NORESPONSE));
             game.wire().holding = false;
         }
@@ -472,8 +476,8 @@ protected:
         const Snapshot after = snapshot();
         EXPECT_TRUE(after.player == before.player) << "the player's record changed";
         if (after.view == before.view) return;
-        std::size_t first = 0;
-        while (first < after.view.size() && after.view[first] == before.view[first]) ++first;
+        const auto first =
+            static_cast<std::size_t>(std::ranges::mismatch(after.view, before.view).in1 - after.view.begin());
         const std::size_t from = first < 200 ? 0 : first - 200;
         ADD_FAILURE() << "the scene changed:\n  before ..." << before.view.substr(from, 400)
                       << "\n  after  ..." << after.view.substr(from, 400);
