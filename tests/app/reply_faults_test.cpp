@@ -20,6 +20,7 @@
 #include "engine/resources.h"
 #include "engine/text/label.h"
 #include "scenes/battle/scene/battle.h"
+#include "scenes/play/map_data.h"
 #include "tests/scenes/test_game.h"
 #include "tools/drive/inspection.h"
 
@@ -104,6 +105,11 @@ const std::string kOpeningStory =
     "repeat 6 tap panelTalk;"
     "wait hidden panelFade; repeat 2 tap panelTalk; type panelName/Body/InputName Dawnstar;"
     "tap panelName/Body/BtnCheck";
+
+/// The stage map opens on the next stage, whatever an earlier battle's report chose.
+void freshMapChoice(TestGame& game) {
+    game.stores().selectChapterIdx = play::kNone;
+}
 
 /// The battle's first stage, whose story comes first only once.
 const std::string kStartStage = "open 100_play; wait idle; tap panelStage/Detail/Stage/BtnPlay";
@@ -228,7 +234,7 @@ const Route kRoutes[] = {
          "tap panelMain/PanelPlay/BtnDungeon; wait scene 100_play; wait state 2; tap panelDungeon/FreePass;"
          "tap panelPopBuy/bg/Use/Use_0",
      kAttended},
-    {"0910", kStartStage},
+    {"0910", kStartStage, Route::kSignUp, freshMapChoice},
     {"0920",
      kStartStage +
          "; wait scene 030_battle; wait idle; tap panelMain/Btns/BtnStart; wait state 3;"
@@ -236,7 +242,8 @@ const Route kRoutes[] = {
          std::to_string(battle::SCENE_STATE::NETLOADING) + " 20000",
      std::string(Route::kSignUp) + "; give stamina 100000; " + kStartStage +
          "; wait scene 020_talk; wait hidden panelFade; repeat 4 tap panelTalk; wait shown panelQuestion;"
-         "tap panelQuestion/BtnQ1; repeat 3 tap panelTalk; wait scene 030_battle; wait idle"},
+         "tap panelQuestion/BtnQ1; repeat 3 tap panelTalk; wait scene 030_battle; wait idle",
+     freshMapChoice},
 };
 
 // Mutations
