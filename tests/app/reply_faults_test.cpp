@@ -376,6 +376,8 @@ std::vector<Fault> faultsOf(const std::string& good) {
 /// What the player has and sees, without the waiting panel and the pop-ups.
 struct Snapshot {
     mainstr player;
+    /// The rest of what the scenes hand on: name, story, tutorials, the map's choice and its stages.
+    std::string handedOn;
     std::string view;
 
     bool operator==(const Snapshot&) const = default;
@@ -429,7 +431,13 @@ protected:
     Snapshot snapshot() {
         std::ostringstream view;
         describeView(game.scene().root(), view);
-        return {game.stores().mData, view.str()};
+        const Stores& stores = game.stores();
+        std::ostringstream handedOn;
+        handedOn << stores.gName << '|' << stores.scenario << '|' << stores.backImg << '|' << stores.tutoNum
+                 << '|' << stores.bTutoData << '|' << stores.playKind << '|' << stores.selectChapterIdx << '|'
+                 << stores.selectDifficult << '|' << stores.selectStageIdx << '|' << stores.stageData.size();
+        for (const int due : stores.tutoVal) handedOn << '|' << due;
+        return {stores.mData, handedOn.str(), view.str()};
     }
 
     /// The server's own answer, from a twin of the game, so that this game's server never sees the request.
@@ -482,6 +490,7 @@ protected:
     void expectUnchanged(const Snapshot& before) {
         const Snapshot after = snapshot();
         EXPECT_TRUE(after.player == before.player) << "the player's record changed";
+        EXPECT_EQ(after.handedOn, before.handedOn) << "what the scenes hand on changed";
         if (after.view == before.view) return;
         const auto first =
             static_cast<std::size_t>(std::ranges::mismatch(after.view, before.view).in1 - after.view.begin());
