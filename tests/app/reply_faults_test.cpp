@@ -128,6 +128,8 @@ const std::string kLinked = kSignedInElsewhere + "; " + kLinking +
                             "wait shown panelMain/Top/Event";
 const std::string kUnlinking = kConfig + "tap panelConfig/Ui/Btns/BtnAccount; tap panelPop2/Body/ButtonYes";
 
+// One route for each endpoint that the client sends. The title's test request (9900) has none: nothing sends
+// it.
 const Route kRoutes[] = {
     {"0000", kOpeningStory, Route::kSignUp, tellStory<0>},
     {"0010", kLinking, kSignedInElsewhere},
