@@ -62,6 +62,8 @@ struct mainstr {
     double dPTime = 0;
 
     int skinTicket = 0;
+
+    bool operator==(const mainstr&) const = default;
 };
 
 }  // namespace sixfold
