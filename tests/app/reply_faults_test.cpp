@@ -214,6 +214,9 @@ const Route kRoutes[] = {
      kSoldier +
          "tap panelDetail/PanelSoldier/Formation/BtnNext; tap panelDetail/PanelSoldier/Formation/BtnChange",
      kLeveled + "; " + kClassChange + "; wait state 21; tap panelPop1/Body/Button; wait idle"},
+    {"0600", "open 060_shop"},
+    {"0610", "open 060_shop; wait idle; tap panelMain/View/ScrollPanel/Shop_2; tap popCnt/BtnOk"},
+    {"0620", "open 060_shop; wait idle; tap panelMain/Bottom/BtnOk; tap popUpdate/Use/Use_1"},
     {"0700", "open 070_summon"},
     {"0710", kSummon + "SumList_1/Use/Summon_1_0"},
     {"0720", kSummon + "SumList_-1/Use/Summon_-1_0", std::string(Route::kSignUp) + "; give item 613 200"},
@@ -246,6 +249,9 @@ const Route kRoutes[] = {
          "; wait scene 020_talk; wait hidden panelFade; repeat 4 tap panelTalk; wait shown panelQuestion;"
          "tap panelQuestion/BtnQ1; repeat 3 tap panelTalk; wait scene 030_battle; wait idle",
      freshMapChoice},
+    {"1000", "open 110_quest"},
+    {"1010",
+     "open 110_quest; wait idle; tap panelMain/Btn/BtnKind0; tap panelMain/View/ScrollPanel/Quest_10/Btn"},
 };
 
 // Mutations
