@@ -81,7 +81,7 @@ TEST(Monkey, TellsWhatATapBrokeOrAskedForInVainAndGoesOnPlaying) {
     for (const auto& [tapped, kind, what] : cases) {
         SCOPED_TRACE(what);
         CoveredLobby test;
-        test.cover.onClick([&](Node& self) { tapped(self); });
+        test.cover.onClick([&tap = tapped](Node& self) { tap(self); });
         test.playFor(10, kind);
         const auto findings = test.found(kind);
         ASSERT_EQ(findings.size(), 1U);
