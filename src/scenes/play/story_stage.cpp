@@ -8,7 +8,7 @@ namespace {
 using Kind = StoryLine::Kind;
 
 constexpr const char* kBackgrounds = "02_image/060_main_back/";
-constexpr float kAlphaPerSecond = 127.5F;
+constexpr float kClear = 0, kFull = 255;
 
 Color whiteWithAlpha(float alpha) {
     return {.a = static_cast<std::uint8_t>(std::clamp(std::nearbyint(alpha), 0.F, 255.F))};
@@ -31,9 +31,14 @@ void StoryStage::show(const StoryLine& line, const std::string& myName) {
     showPanels(line);
     stopTimer();
     if (line.isChoice()) showChoices(line);
-    if (kind_ == Kind::OpeningText) startTimer(-3, 3);
+    if (kind_ == Kind::OpeningText) {
+        panelOpening_["oText"].setColor(whiteWithAlpha(kClear));
+        startTimer(-3, 3);
+    }
     if (line.isFade()) {
         panelFade_.setImage(kBackgrounds + line.fadePicture())["Box"].hide()["fText"].setText(line.text);
+        // A fade-in starts full, but its first step makes it clear.
+        panelFade_.setColor(whiteWithAlpha(kind_ == Kind::FadeInOut ? kClear : kFull));
         startTimer(kind_ == Kind::FadeOut ? 0 : -2, kind_ == Kind::FadeIn ? 0 : 2);
     }
 }
@@ -73,24 +78,27 @@ void StoryStage::startTimer(float from, float until) {
     fTimer_ = from;
     endsAt_ = until;
     bActive_ = true;
-    showTime();
 }
 
 bool StoryStage::update(float seconds) {
     if (!bActive_ || kind_ == Kind::Unknown) return false;
-    fTimer_ = std::min(fTimer_ + seconds, endsAt_);
+    fTimer_ += seconds;
     showTime();
-    bActive_ = fTimer_ < endsAt_;
-    return !bActive_;
+    if (fTimer_ < endsAt_) return false;
+    fTimer_ = endsAt_;
+    bActive_ = false;
+    return true;
 }
 
 void StoryStage::showTime() {
-    const float dimming = std::abs(fTimer_) * kAlphaPerSecond;
+    // The last step is shown before the time is held at its end. The products keep this order, in single
+    // precision, so that every build rounds the same frames alike.
+    const float t = std::abs(fTimer_);
     if (kind_ == Kind::OpeningText) {
-        panelOpening_["oText"].setColor(whiteWithAlpha(375 - dimming));
+        panelOpening_["oText"].setColor(whiteWithAlpha(t * 50.F * -255.F / 100.F + 375.F));
         return;
     }
-    panelFade_.setColor(whiteWithAlpha(255 - dimming));
+    panelFade_.setColor(whiteWithAlpha(t * 50.F * 255.F / -100.F + 255.F));
     panelFade_["Box"].show(kind_ != Kind::FadeIn && fTimer_ >= 0 && !panelFade_["Box/fText"].text().empty());
 }
 

@@ -74,7 +74,8 @@ void talk::advance(int next) {
 
 void talk::clickBtnNext() {
     const int next = nowTalk_.next1;
-    if (stores.bReview || nowNum_ != kTutorialOverLine || next != StoryLine::kFollowing) return advance(next);
+    const bool leavesTutorialLine = stores.scenario == kAfterTutorial && nowNum_ == kTutorialOverLine;
+    if (stores.bReview || !leavesTutorialLine || next != StoryLine::kFollowing) return advance(next);
     netTalk(kAfterTutorial, [this, next] { advance(next); });
 }
 
@@ -100,8 +101,7 @@ void talk::endTalk() {
 void talk::netTalk(int sCnt, Action onStored) {
     stage_.stopTimer();
     stores.scenario = sCnt;
-    // A refused choice stays a choice.
-    request("0200_talk.php", accountForm().add("sCount", sCnt), nowTalk_.isChoice() ? CHOOSE : MAIN,
+    request("0200_talk.php", accountForm().add("sCount", sCnt), MAIN,
             [this, onStored = std::move(onStored)](const Reply& reply) {
                 if (!refused(reply)) onStored();
             });

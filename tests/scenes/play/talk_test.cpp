@@ -24,6 +24,42 @@ TEST(StoryLine, ALineThatCannotBePlayedDoesNotParse) {
     EXPECT_EQ(StoryLine::parse("101#1#2#0##text#5#6#yes#no").value().next2, 6);
 }
 
+TEST(StoryStage, ATimedLineStartsAtItsOwnAlphaAndShowsItsLastStepBeforeItEnds) {
+    TestGame game;
+    openScenario(game, 0);
+    StoryStage stage{game.scene()};
+    struct Case {
+        const char* code;
+        const char* path;
+        int startAlpha, alphaAfterOne;
+        bool boxAfterOne;
+        float length;
+        int lastAlpha;
+    };
+    for (const Case& c :
+         {Case{"99", "panelOpening/oText", 0, 120, false, 6, 0}, Case{"2", "panelFade", 0, 128, false, 4, 0},
+          Case{"3", "panelFade", 255, 128, true, 2, 0}, Case{"4", "panelFade", 255, 128, false, 2, 249}}) {
+        SCOPED_TRACE(c.code);
+        const Node& node = game.node(c.path);
+        stage.show(StoryLine::parse(std::string(c.code) + "#0#-1#0#-1#Dawn#-1#-1##").value(), "");
+        EXPECT_EQ(node.look.color.a, c.startAlpha);
+        // The opening text leaves the fade's text box alone.
+        const Node& box = game.node("panelFade/Box");
+        const bool isFade = &node == &game.node("panelFade");
+        if (isFade) {
+            EXPECT_FALSE(box.shown());
+        }
+        EXPECT_FALSE(stage.update(1));
+        EXPECT_EQ(node.look.color.a, c.alphaAfterOne);
+        if (isFade) {
+            EXPECT_EQ(box.shown(), c.boxAfterOne);
+        }
+        EXPECT_TRUE(stage.update(c.length - 1 + 0.05F));
+        EXPECT_EQ(node.look.color.a, c.lastAlpha);
+        EXPECT_FALSE(stage.timerRuns());
+    }
+}
+
 TEST(Talk, EveryLineOfEveryScenarioCanBeShownAndLeadsToAnEnd) {
     TestGame game;
     Resources& resources = game.engine().resources;
