@@ -7,10 +7,6 @@ constexpr float kWaitSeconds = 1;
 
 }  // namespace
 
-void retake::onCreate() {
-    setTimeScale(1);
-}
-
 void retake::runFrame() {
     if (nowState != READY) return;
     count_ += deltaTime();

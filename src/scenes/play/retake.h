@@ -13,7 +13,6 @@ public:
     using LeavingScene::LeavingScene;
 
 private:
-    void onCreate() override;
     void runFrame() override;
 
     float count_ = 0;

@@ -15,7 +15,6 @@ quest::quest(SceneSetup setup)
 }
 
 void quest::onCreate() {
-    setTimeScale(1);
     loadImg();
     board_.netQuest();
 }

@@ -25,7 +25,6 @@ const shopStr* shop::slot(std::int64_t idx) const {
 }
 
 void shop::onCreate() {
-    setTimeScale(1);
     loadImg();
     netShop();
 }

@@ -24,7 +24,6 @@ CardStrip::Actions summon::cardActions() {
 }
 
 void summon::onCreate() {
-    setTimeScale(1);
     loadImg();
     cards_.netSummon();
 }
