@@ -9,8 +9,13 @@
 namespace sixfold {
 namespace {
 
-constexpr float kOptionPitch = 266;
-constexpr float kGainPitch = 150;
+// The cards touch. A price is paid in at most two ways, on the first two of three places; a hero's in at
+// most four, on four places. The row then moves so that the cards stand centred.
+constexpr float kOptionPitch = 250;
+constexpr int kPricePlaces = 3, kHeroPricePlaces = 4;
+// What is bought takes up to five places.
+constexpr float kGainPitch = 120;
+constexpr int kGainPlaces = 5;
 
 struct RuneKind {
     int mainstr::*held;
@@ -52,6 +57,7 @@ int PaymentOptions::offerPrice(int priceType, int price) {
         if (runesHeld(player) < price) return ENUM_POPUP1::BUYERROR1;
         addRunes(0, price);
     }
+    placeCards(kPricePlaces);
     return 0;
 }
 
@@ -67,13 +73,18 @@ void PaymentOptions::offerSoulsOrRunes(const SoulPrice& soul, const SoulPrice& e
     addSouls(0, soul);
     addSouls(1, epic);
     if (runes >= 1) addRunes(2, runes);
+    placeCards(kHeroPricePlaces);
+}
+
+void PaymentOptions::placeCards(int places) {
+    placeInRow(row_, places, kOptionPitch);
+    centreOnPlaces(row_, places, kOptionPitch);
 }
 
 Node& PaymentOptions::addCard(int number, int caption, int spentName) {
     Node& card = scene_.spawn("payOption", row_, numbered("Use_", number));
     card["Text"].setText(scene_.texts.format(caption, scene_.texts.getText(spentName)));
     card.onClick([this, number](Node&) { choose_(number); });
-    centreRow(row_, kOptionPitch);
     return card;
 }
 
@@ -120,6 +131,7 @@ void BuyPopUp::showGoods(std::string title, int idx, const RewardSlots& rewards,
         Node& card = addGain(formatText("Get_{0}_{1}", idx, slot), reward.gAmount);
         showRewardPicture(card["Img"], reward.gType, reward.gImg);
     }
+    placeGains();
     open(std::move(title), priceType, price);
 }
 
@@ -127,6 +139,7 @@ void BuyPopUp::showWealth(const Wealth& wealth, int priceType, int price) {
     const Texts& texts = scene_.texts;
     gains_.destroyChildren();
     addGain(wealth.card, wealth.amount)["Img"].setImage(kWealthIcons, wealth.icon);
+    placeGains();
     open(texts.format(ENUM_UI::TWOWORD, texts.getText(wealth.name), texts.getText(ENUM_UI::BUY)), priceType,
          price);
 }
@@ -134,8 +147,12 @@ void BuyPopUp::showWealth(const Wealth& wealth, int priceType, int price) {
 Node& BuyPopUp::addGain(std::string name, int amount) {
     Node& card = scene_.spawn("buyGain", gains_, std::move(name));
     card["Text"].setNumber(amount);
-    centreRow(gains_, kGainPitch);
     return card;
+}
+
+void BuyPopUp::placeGains() {
+    placeInRow(gains_, kGainPlaces, kGainPitch);
+    centreOnPlaces(gains_, kGainPlaces, kGainPitch);
 }
 
 void BuyPopUp::open(std::string title, int priceType, int price) {

@@ -27,8 +27,9 @@ struct SoulPrice {
     int need;
 };
 
-/// The row of ways to pay, each a card "Use_<number>". Its layout piece is <payment-options name="Use"/> of
-/// common/payment, 1060x250 for four cards. A tap hands the number to `choose` and plays no sound.
+/// The row of ways to pay, each a card "Use_<number>", 250 apart. Its layout piece is
+/// <payment-options name="Use"/> of common/payment, 1000x250 for four cards; it moves sideways to centre
+/// them. A tap hands the number to `choose` and plays no sound.
 class PaymentOptions {
 public:
     PaymentOptions(sceneScp& scene, Node& row, PaymentCaptions captions, std::function<void(int)> choose);
@@ -47,6 +48,7 @@ public:
 
 private:
     Node& addCard(int number, int caption, int spentName);
+    void placeCards(int places);
     void addSouls(int number, const SoulPrice& price);
     void addRunes(int firstNumber, int price);
 
@@ -79,6 +81,7 @@ public:
 
 private:
     Node& addGain(std::string name, int amount);
+    void placeGains();
     void open(std::string title, int priceType, int price);
 
     sceneScp& scene_;

@@ -38,4 +38,17 @@ void centreRow(Node& row, float pitch) {
     }
 }
 
+void placeInRow(Node& row, int places, float pitch, float y) {
+    float x = (1 - static_cast<float>(places)) * pitch / 2;
+    for (const auto& child : row.children()) {
+        child->setPosition({x, y});
+        x += pitch;
+    }
+}
+
+void centreOnPlaces(Node& row, int places, float pitch) {
+    const auto filled = static_cast<float>(row.children().size());
+    if (filled > 0) row.setPosition({(static_cast<float>(places) - filled) * pitch / 2, row.position().y});
+}
+
 }  // namespace sixfold

@@ -42,4 +42,11 @@ std::optional<Vec2> baseSkinOffset(const BaseData& base, int hIdx);
 /// Sets the children of `row` side by side, `pitch` apart, around its centre.
 void centreRow(Node& row, float pitch);
 
+/// Sets the children of `row` `pitch` apart at height `y`, the first on the first of `places` places laid
+/// out around the row's centre.
+void placeInRow(Node& row, int places, float pitch, float y = 0);
+/// Moves `row` sideways by half the places that its children leave empty, which centres them once
+/// placeInRow() has set them. A row with no children stays where it is.
+void centreOnPlaces(Node& row, int places, float pitch);
+
 }  // namespace sixfold

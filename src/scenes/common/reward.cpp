@@ -90,21 +90,24 @@ void showRewardCell(Node& cell, const Texts& texts, const Reward& reward) {
     cell["Cnt"].setText(single || reward.gAmount < 1 ? "" : texts.format(ENUM_UI::COUNT, reward.gAmount));
 }
 
-void showAttachments(const sceneScp& scene, Node& row, std::int64_t owner, const RewardSlots& slots,
-                     RowAlign align) {
+int showAttachments(const sceneScp& scene, Node& row, std::int64_t owner, const RewardSlots& slots) {
     row.destroyChildren();
     const float side = row.size().y;
+    int made = 0;
     for (std::size_t slot = 0; slot < slots.size(); ++slot) {
         if (slots[slot].empty()) continue;
-        const float x =
-            (side - row.size().x) / 2 + (side + kIconGap) * static_cast<float>(row.children().size());
+        const float x = (side - row.size().x) / 2 + (side + kIconGap) * static_cast<float>(made++);
         Node& icon = scene.spawn("attachItem", row, formatText("Attach_{0}_{1}", owner, slot));
         showRewardIcon(icon.setSize(Vec2{side}).setPosition({x, 0}), scene.texts, slots[slot]);
     }
-    if (align == RowAlign::Centre) centreRow(row, side + kIconGap);
+    return made;
 }
 
-void relayRewardCards(Node& area, Node& layer, std::string prefix) {
+Vec2 restingPlace(const Node& icon) {
+    return icon["Detail"].position();
+}
+
+void relayRewardCards(Node& area, Node& layer, std::string prefix, CardPlace place) {
     // A copy is lifted, not the card itself, because the list may be rebuilt under the finger.
     const auto lifted = std::make_shared<NodeRef>();
     const auto putAway = [lifted] {
@@ -112,10 +115,15 @@ void relayRewardCards(Node& area, Node& layer, std::string prefix) {
     };
     relayHolds(
         area, std::move(prefix),
-        [lifted, putAway, &layer](Node& icon) {
+        [lifted, putAway, &layer, place = std::move(place)](Node& icon) {
+            // No release is dropped, so no card outlives its finger and a press always shows its own.
             putAway();
             *lifted = layer.addCopy(icon["Detail"], "Detail");
-            placeCard(**lifted, icon);
+            if (place) {
+                (*lifted)->setCanvasPosition(icon.toCanvas()(place(icon)));
+            } else {
+                placeCard(**lifted, icon);
+            }
         },
         putAway);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -67,15 +68,19 @@ void showRewardIcon(Node& icon, const Texts& texts, const Reward& reward);
 /// Writes "Pot/Img", "Name" and, for what is counted, "Cnt".
 void showRewardCell(Node& cell, const Texts& texts, const Reward& reward);
 
-/// Fills `row` with an icon "Attach_<owner>_<slot>" for each slot that is not empty, from its left edge or
-/// around its centre. The icons are as large as the row is high.
-enum class RowAlign { Left, Centre };
-void showAttachments(const sceneScp& scene, Node& row, std::int64_t owner, const RewardSlots& slots,
-                     RowAlign align = RowAlign::Left);
+/// Fills `row` with an icon "Attach_<owner>_<slot>" for each slot that is not empty, from its left edge. The
+/// icons are as large as the row is high. Returns how many it made.
+int showAttachments(const sceneScp& scene, Node& row, std::int64_t owner, const RewardSlots& slots);
+
+/// Where the card of a held icon shows, from the icon's centre.
+using CardPlace = std::function<Vec2(const Node& icon)>;
+/// The place where the icon's own "Detail" rests.
+Vec2 restingPlace(const Node& icon);
 
 /// While an icon below `area` is held, its card shows as the child "Detail" of `layer`, where no list clips
-/// it. Call it once; it outlasts rebuilds of the list.
-void relayRewardCards(Node& area, Node& layer, std::string prefix = "Attach_");
+/// it: at `place`, or without one above the icon, or below it where the screen ends. Call it once; it
+/// outlasts rebuilds of the list.
+void relayRewardCards(Node& area, Node& layer, std::string prefix = "Attach_", CardPlace place = {});
 /// Removes that card, for when its icon goes while it is held.
 void putAwayRewardCard(Node& layer);
 

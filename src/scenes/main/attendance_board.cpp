@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/scene/widgets.h"
 #include "scenes/main/record_fields.h"
 
 namespace sixfold::main {
@@ -10,11 +11,14 @@ namespace {
 
 constexpr int kDailyBoard = 0;
 constexpr int kWeek = 7;
+// On a board this tall the first week's cards would leave the screen above its cells, so they show below.
+constexpr float kTallGrid = 570;
+constexpr Vec2 kCardBelow{0, -200};
 
 }  // namespace
 
 AttendanceBoard::AttendanceBoard(Lobby& lobby) : lobby_(lobby), panel_(lobby["panelAtt"]), ui_(panel_["Ui"]) {
-    relayRewardCards(ui_, ui_, "Att_");
+    relayRewardCards(ui_, ui_, "Att_", [this](const Node& cell) { return cardPlace(cell); });
     lobby.bind("clickBtnAttOK", [this] { clickBtnAttOK(); });
     lobby.bind("clickBtnAttClose", [this] { clickBtnAttClose(); });
     lobby.onBackKey(SCENE_STATE::ATT, [this] { bEvent_ ? clickBtnAttClose() : clickBtnAttOK(); });
@@ -77,6 +81,12 @@ void AttendanceBoard::showDay(Node& cell, const attData& day, const Board& board
     cell["Before"].show(day.day <= board.today && !waiting);
     cell["TextDay"].setText(lobby_.texts.format(ENUM_UI::ATTDAY, day.day));
     showRewardIcon(cell, lobby_.texts, day.reward);
+}
+
+Vec2 AttendanceBoard::cardPlace(const Node& cell) const {
+    const auto day = numberAfter(formatText("Att_{0}_", nowAttType_), cell.name());
+    const bool below = ui_["AttView"].size().y > kTallGrid && day && *day <= kWeek;
+    return below ? kCardBelow : restingPlace(cell);
 }
 
 Node& AttendanceBoard::clearCells() {

@@ -25,6 +25,8 @@ private:
     void showAtt(const Board& board);
     void showAttBase(Vec2 grid);
     void showDay(Node& cell, const attData& day, const Board& board) const;
+    /// Where the card of a held cell shows.
+    Vec2 cardPlace(const Node& cell) const;
     Node& clearCells();
     void clickBtnAttClose();
 

@@ -17,7 +17,7 @@ CashShop::CashShop(Lobby& lobby, ShopGoods& goods)
       goods_(goods),
       panel_(lobby["panelCashShop"]),
       list_(panel_["Ui/View"], lobby.prototype("cashShopItem")) {
-    relayRewardCards(panel_["Ui"], panel_["Ui"]);
+    relayRewardCards(panel_["Ui"], panel_["Ui"], "Attach_", restingPlace);
     lobby.bind("clickBtnCashShop", [this] { clickBtnCashShop(); });
     lobby.bind("clickBtnShopClose", [this] { clickBtnShopClose(); });
     for (int page = 0; page < kPages; ++page) {

@@ -19,6 +19,10 @@ constexpr int MAIN = 0, ATT = 1, ATT_OK = 2, STAMINA_BUY = 3, WEALTH = 4, POST =
               POPUP_RATING = 27, POPUP_QUIT = 28;
 }
 
+/// A row of rewards in the post and the shop has five places, 175 apart about its centre.
+constexpr int kRewardPlaces = 5;
+constexpr float kRewardPitch = 175;
+
 /// An event, whose icon opens an attendance board or a package of the shop's goods.
 struct eventData {
     static constexpr int kBoard = 1, kPackage = 2;

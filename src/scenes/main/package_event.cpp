@@ -6,26 +6,26 @@
 namespace sixfold::main {
 namespace {
 
+// A card's rewards stand in two rows of three places, the second row filled from the left. A single row
+// moves to the middle.
 constexpr int kRewardsPerRow = 3;
-constexpr Vec2 kRewardPitch{165, 144};
+constexpr float kRowHeight = 70;
 
 void arrangeInTwoRows(Node& group) {
-    const int count = static_cast<int>(group.children().size());
-    const float top = count > kRewardsPerRow ? kRewardPitch.y / 2 : 0;
-    int index = 0;
-    for (const auto& icon : group.children()) {
-        const int row = index / kRewardsPerRow;
-        const int inRow = std::min(count - row * kRewardsPerRow, kRewardsPerRow);
-        const Vec2 place(index++ % kRewardsPerRow - (inRow - 1) / 2.0, -row);
-        icon->setPosition(place * kRewardPitch + Vec2{0, top});
+    const auto& icons = group.children();
+    for (std::size_t s = 0; s < icons.size(); ++s) {
+        const auto place = static_cast<float>(s % kRewardsPerRow) - 1;
+        icons[s]->setPosition({place * kRewardPitch, s < kRewardsPerRow ? kRowHeight : -kRowHeight});
     }
+    const auto filled = static_cast<float>(icons.size());
+    if (filled <= kRewardsPerRow) group.setPosition({(kRewardsPerRow - filled) * kRewardPitch / 2, 0});
 }
 
 }  // namespace
 
 PackageEvent::PackageEvent(Lobby& lobby, ShopGoods& goods)
     : lobby_(lobby), goods_(goods), panel_(lobby["panelPackage"]), ui_(panel_["Ui"]) {
-    relayRewardCards(ui_, ui_);
+    relayRewardCards(ui_, ui_, "Attach_", restingPlace);
     lobby.bind("clickBtnPackageClose", [this] { clickBtnPackageClose(); });
     lobby.onBackKey(SCENE_STATE::EVENT_PACKAGE, [this] { clickBtnPackageClose(); });
     goods.relayCardTaps(ui_);

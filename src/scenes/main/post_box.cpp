@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "core/scene/relays.h"
 #include "core/scene/widgets.h"
+#include "scenes/common/pictures.h"
 #include "scenes/main/record_fields.h"
 
 namespace sixfold::main {
@@ -28,7 +29,7 @@ PostBox::PostBox(Lobby& lobby)
       panel_(lobby["panelPost"]),
       ui_(panel_["Ui"]),
       list_(ui_["View"], lobby.prototype("postItem")) {
-    relayRewardCards(ui_, ui_);
+    relayRewardCards(ui_, ui_, "Attach_", restingPlace);
     lobby.bind("clickBtnPost", [this] { clickBtnPost(); });
     lobby.bind("clickBtnPostClose", [this] { clickBtnPostClose(); });
     lobby.bind("clickBtnPostGet", [this] { clickBtnPostGet(); });
@@ -112,7 +113,10 @@ void PostBox::showPostDetail() {
     showLetter(true);
     ui_["Contents/Text"].setText(
         lobby_.texts.format(saturatingAdd(kFirstBody, post->code), withLineBreaks(post->text)));
-    showAttachments(lobby_, ui_["Contents/Attach"], post->index, post->attachments, RowAlign::Centre);
+    Node& row = ui_["Contents/Attach"];
+    showAttachments(lobby_, row, post->index, post->attachments);
+    placeInRow(row, kRewardPlaces, kRewardPitch);
+    centreOnPlaces(row, kRewardPlaces, kRewardPitch);
 }
 
 void PostBox::showLetter(bool shown) {

@@ -4,6 +4,7 @@
 #include "core/scene/relays.h"
 #include "core/scene/widgets.h"
 #include "engine/ui/pointer_event.h"
+#include "scenes/common/pictures.h"
 #include "scenes/common/wallet.h"
 #include "scenes/main/record_fields.h"
 
@@ -67,6 +68,7 @@ void ShopGoods::showCashShopNewItem(const cashShopData& goods, Node& card) {
     card["TextEx"].setText(std::move(description));
     card["Btn"].onClick([this, idx = goods.idx](Node&) { checkCashShopItem(idx); });
     showAttachments(lobby_, card["Attach"], goods.idx, goods.rewards);
+    placeInRow(card["Attach"], kRewardPlaces, kRewardPitch);
 }
 
 void ShopGoods::relayCardTaps(Node& area) {
