@@ -15,6 +15,13 @@ std::string numberOf(const drive::Wiretap::Request& request) {
 
 }  // namespace
 
+std::vector<Vec2> placesOf(const Node& row) {
+    std::vector<Vec2> places;
+    for (const auto& child : row.children()) places.push_back(child->position());
+    places.push_back(row.position());
+    return places;
+}
+
 TestGame::TestGame(Options options) : Session(std::move(options)) {
     wire().intercept = [this](const auto& request) -> std::optional<HttpResult> {
         auto answer = answers_.extract(numberOf(request));

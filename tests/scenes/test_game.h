@@ -6,10 +6,20 @@
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <vector>
 
 #include "tools/drive/driver.h"
 
+namespace glm {
+inline void PrintTo(const vec2& v, std::ostream* out) {
+    *out << '(' << v.x << ", " << v.y << ')';
+}
+}  // namespace glm
+
 namespace sixfold {
+
+/// Where the children of `row` stand inside it, then where the row stands.
+std::vector<Vec2> placesOf(const Node& row);
 
 /// A fresh game against its own local server, played by driver commands. Endpoints are named by their
 /// number, such as "0400".

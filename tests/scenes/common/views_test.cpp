@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "core/scene/widgets.h"
 #include "scenes/common/count_picker.h"
 #include "scenes/common/countdown.h"
@@ -60,6 +62,63 @@ TEST_F(SharedViews, AHeroPriceThatCannotBePaidIsCoveredButCanBeChosen) {
     EXPECT_EQ(cardsOf(scene["Use"]), "Use_1 <color=#00FFFF>10</color> / 10; Use_3 40+10 covered");
     ASSERT_TRUE(game.play("tap Use/Use_3"));
     EXPECT_EQ(chosen, 3);
+}
+
+/// The x of each card inside `row`, then the row's own.
+std::vector<float> sidewaysPlacesOf(const Node& row) {
+    std::vector<float> places;
+    for (const Vec2 place : placesOf(row)) places.push_back(place.x);
+    return places;
+}
+
+TEST_F(SharedViews, PaymentCardsTouchOnTheirPlacesAndTheRowMovesToCentreThem) {
+    sceneScp& scene = open(R"(<payment-options name="Use"/>)");
+    PaymentOptions options(scene, scene["Use"], kUpgradeCaptions, {});
+    const struct {
+        int runeY, runeM;
+        /// Of a hero's price, in souls and in epic souls; a goods price otherwise.
+        std::optional<std::pair<int, int>> souls;
+        std::vector<float> places;
+    } cases[] = {// A price of 100 runes, paid one way or two.
+                 {0, 150, {}, {-250, 250}},
+                 {30, 200, {}, {-250, 0, 125}},
+                 // A hero's price of 500 runes and some souls, paid one to four ways.
+                 {0, 1000, std::pair{0, 0}, {-375, 375}},
+                 {200, 1000, std::pair{0, 0}, {-375, -125, 250}},
+                 // With no way to pay, the row stays where it was.
+                 {0, 0, std::pair{0, 0}, {250}},
+                 {200, 1000, std::pair{10, 0}, {-375, -125, 125, 125}},
+                 {200, 1000, std::pair{10, 20}, {-375, -125, 125, 375, 0}}};
+    for (const auto& [runeY, runeM, souls, places] : cases) {
+        scene.stores.mData = {.runeY = runeY, .runeM = runeM};
+        if (souls) {
+            options.offerSoulsOrRunes({ENUM_UI::SOUL, "600", 0, souls->first},
+                                      {32800, "800", 0, souls->second}, 500);
+        } else {
+            options.offerPrice(PRICE_TYPE::RUNE, 100);
+        }
+        EXPECT_EQ(sidewaysPlacesOf(scene["Use"]), places) << runeY << " and " << runeM;
+    }
+}
+
+TEST_F(SharedViews, WhatIsBoughtStandsOnFivePlacesAndTheRowMovesToCentreIt) {
+    sceneScp& scene = open(R"(<buy-pop-up name="panelPopBuy" on-exit="clickPop2No"/>)");
+    BuyPopUp popUp(scene, scene["panelPopBuy"], {});
+    const Reward gold{.gType = 0, .gName = ENUM_UI::GOLD, .gImg = "0", .gAmount = 5};
+    const struct {
+        RewardSlots slots;
+        std::vector<float> places;
+    } cases[]{{{{{}, {}, {}, {}, gold}}, {-240, 240}},
+              {{{gold, {}, gold}}, {-240, -120, 180}},
+              {{{gold, gold, {}, gold}}, {-240, -120, 0, 120}},
+              {{{gold, gold, gold, {}, gold}}, {-240, -120, 0, 120, 60}},
+              {{{gold, gold, gold, gold, gold}}, {-240, -120, 0, 120, 240, 0}}};
+    for (const auto& [slots, places] : cases) {
+        popUp.showGoods("", 7, slots, PRICE_TYPE::GOLD, 1);
+        EXPECT_EQ(sidewaysPlacesOf(scene["panelPopBuy/bg/Get"]), places);
+    }
+    popUp.showWealth({"Get_Stamina", ENUM_UI::STAMINA, WEALTH_ICON::STAMINA, 60}, PRICE_TYPE::GOLD, 1);
+    EXPECT_EQ(sidewaysPlacesOf(scene["panelPopBuy/bg/Get"]), (std::vector<float>{-240, 240}));
 }
 
 TEST_F(SharedViews, ARewardsCardStaysOnScreenWhileHeldEvenThroughARebuild) {
