@@ -77,6 +77,7 @@ void PaymentOptions::offerSoulsOrRunes(const SoulPrice& soul, const SoulPrice& e
 }
 
 void PaymentOptions::placeCards(int places) {
+    if (row_.children().empty()) return;  // with no way to pay, the row stays where it was
     placeInRow(row_, places, kOptionPitch);
     centreOnPlaces(row_, places, kOptionPitch);
 }

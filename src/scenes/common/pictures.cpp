@@ -47,8 +47,8 @@ void placeInRow(Node& row, int places, float pitch, float y) {
 }
 
 void centreOnPlaces(Node& row, int places, float pitch) {
-    const auto filled = static_cast<float>(row.children().size());
-    if (filled > 0) row.setPosition({(static_cast<float>(places) - filled) * pitch / 2, row.position().y});
+    const auto empty = static_cast<float>(places) - static_cast<float>(row.children().size());
+    row.setPosition({empty * pitch / 2, row.position().y});
 }
 
 }  // namespace sixfold

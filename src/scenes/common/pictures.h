@@ -46,7 +46,7 @@ void centreRow(Node& row, float pitch);
 /// out around the row's centre.
 void placeInRow(Node& row, int places, float pitch, float y = 0);
 /// Moves `row` sideways by half the places that its children leave empty, which centres them once
-/// placeInRow() has set them. A row with no children stays where it is.
+/// placeInRow() has set them.
 void centreOnPlaces(Node& row, int places, float pitch);
 
 }  // namespace sixfold

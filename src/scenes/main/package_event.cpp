@@ -17,8 +17,7 @@ void arrangeInTwoRows(Node& group) {
         const auto place = static_cast<float>(s % kRewardsPerRow) - 1;
         icons[s]->setPosition({place * kRewardPitch, s < kRewardsPerRow ? kRowHeight : -kRowHeight});
     }
-    const auto filled = static_cast<float>(icons.size());
-    if (filled <= kRewardsPerRow) group.setPosition({(kRewardsPerRow - filled) * kRewardPitch / 2, 0});
+    if (icons.size() <= kRewardsPerRow) centreOnPlaces(group, kRewardsPerRow, kRewardPitch);
 }
 
 }  // namespace

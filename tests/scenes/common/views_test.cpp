@@ -108,7 +108,8 @@ TEST_F(SharedViews, WhatIsBoughtStandsOnFivePlacesAndTheRowMovesToCentreIt) {
     const struct {
         RewardSlots slots;
         std::vector<float> places;
-    } cases[]{{{{{}, {}, {}, {}, gold}}, {-240, 240}},
+    } cases[]{{{}, {300}},
+              {{{{}, {}, {}, {}, gold}}, {-240, 240}},
               {{{gold, {}, gold}}, {-240, -120, 180}},
               {{{gold, gold, {}, gold}}, {-240, -120, 0, 120}},
               {{{gold, gold, gold, {}, gold}}, {-240, -120, 0, 120, 60}},

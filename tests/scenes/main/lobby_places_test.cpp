@@ -20,7 +20,8 @@ TEST_F(LobbyTest, ALettersRewardsStand175ApartAndTheRowMovesToCentreThem) {
     const struct {
         std::initializer_list<int> slots;
         Places places;
-    } cases[]{{{2}, {{-350, 0}, {350, -114}}},
+    } cases[]{{{}, {{437.5, -114}}},
+              {{2}, {{-350, 0}, {350, -114}}},
               {{0, 2}, {{-350, 0}, {-175, 0}, {262.5, -114}}},
               {{0, 1, 4}, {{-350, 0}, {-175, 0}, {0, 0}, {175, -114}}},
               {{1, 2, 3, 4}, {{-350, 0}, {-175, 0}, {0, 0}, {175, 0}, {87.5, -114}}},
