@@ -45,11 +45,15 @@ TEST_F(DetailTest, GainsShowGreenUntilTheUnitIsOpenedAgain) {
 
 TEST_F(DetailTest, AUnitWithoutAMainHeroShowsNothingOfTheLastOne) {
     openSoldiers();
+    const std::string gold = game.node("panelDetail/Top/Gold/Text").text();
+    game.withPlayer([](server::Player& player) { player.wallet.gold = 4321; });
     game.editNext("0510", [](Json& reply) { reply["unit"][0]["mHero"] = -1; });
     ASSERT_TRUE(game.play("back; tap panelMain/PanelRight/View/Unit_1; wait state 1"));
     for (const char* part : {"PanelRight", "PanelHero", "PanelSoldier"}) {
         EXPECT_FALSE(game.node("panelDetail")[part].shown()) << part;
     }
+    EXPECT_EQ(game.stores().mData.gold, 4321);
+    EXPECT_EQ(game.node("panelDetail/Top/Gold/Text").text(), gold) << "the wallet is not written either";
     EXPECT_TRUE(game.play("tap panelDetail/BtnBack; expect state 0"));
 }
 
