@@ -121,5 +121,30 @@ TEST_F(DetailTest, AClassThatCannotBePaidIsRefusedAndCostsNothing) {
                   kSummary + "/CName 민병대"));
 }
 
+TEST_F(DetailTest, MoreThanThreeClassesWidenTheFrameAndFewerKeepItAsBuilt) {
+    const auto sizeOf = [&](const char* part) {
+        return game.node(std::string("panelClassChange/") + part).size();
+    };
+    const Vec2 back = sizeOf("Back"), titlebar = sizeOf("Back/titlebar"), up = sizeOf("Up");
+    const float cell = game.scene().prototype("ClassItem").size().x;
+    setLevel(3);
+    openSoldiers();
+    ASSERT_TRUE(game.play("tap " + kSoldiers + "/Btns/BtnClass"));
+    ASSERT_EQ(game.node("panelClassChange/View").children().size(), 5U);
+    EXPECT_EQ(sizeOf("Back"), Vec2(5 * cell + 40, 820));
+    EXPECT_EQ(sizeOf("Back/titlebar"), Vec2(5 * cell, 60));
+    EXPECT_EQ(sizeOf("Up"), Vec2(5 * cell, 160));
+    EXPECT_EQ(sizeOf("View").x, 5 * cell);
+
+    // Riders have one class to go on to.
+    game.editNext("0510", [](Json& reply) { reply["unit"][0].update({{"solClass", 2}, {"lv", 10}}); });
+    ASSERT_TRUE(game.play("back; expect state 1; resume; wait idle; tap " + kSoldiers + "/Btns/BtnClass"));
+    ASSERT_EQ(game.node("panelClassChange/View").children().size(), 1U);
+    EXPECT_EQ(sizeOf("Back"), back);
+    EXPECT_EQ(sizeOf("Back/titlebar"), titlebar);
+    EXPECT_EQ(sizeOf("Up"), up);
+    EXPECT_EQ(sizeOf("View").x, cell);
+}
+
 }  // namespace
 }  // namespace sixfold::unit
