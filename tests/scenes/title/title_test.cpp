@@ -156,18 +156,31 @@ TEST(Title, FacebookIsLinkedToTheStoredAccountEvenAfterANetworkError) {
     EXPECT_FALSE(game.device().quitRequested());
 }
 
-TEST(Title, ARefusalNeedsNoBaseTablesButALoginWithoutThemChangesNothing) {
+TEST(Title, ARefusalHandsOnWhatTablesItCarriesButALoginWithoutThemChangesNothing) {
     TestGame game;
     game.signUp("captain");
-    game.refuseNext("0110", ENUM_POPUP1::LOGINERROR1);
-    ASSERT_TRUE(game.play(kOpen + kLogIn));
-    EXPECT_TRUE(game.says(ENUM_POPUP1::LOGINERROR1));
+    const std::size_t levels = game.stores().base.uLvData.size();
+    game.stores().base = {};
+    ASSERT_TRUE(game.play(kOpen + "type panelLogIn/Body/InputPass wrong;" + kLogIn));
+    EXPECT_TRUE(game.says(ENUM_POPUP1::PASSERROR1));
+    EXPECT_TRUE(game.stores().base.bBaseData);
+    EXPECT_EQ(game.stores().base.uLvData.size(), levels);
+
+    // Without tables, or with tables that cannot be read, the refusal is told and the old tables stay.
+    for (const std::string tables : {"", R"(,"lv":"many")", R"(,"lv":[],"grade":7)"}) {
+        game.stores().base.uLvData.resize(1);
+        game.answerNext("0110", R"({"code":{"type":91043})" + tables + "}");
+        ASSERT_TRUE(game.play(kOk + "wait idle;" + kLogIn));
+        EXPECT_EQ(game.state(), POPUP_MSG) << tables;
+        EXPECT_TRUE(game.says(ENUM_POPUP1::LOGINERROR1)) << tables;
+        EXPECT_EQ(game.stores().base.uLvData.size(), 1U) << tables;
+    }
 
     game.editNext("0110", [](json& reply) {
         reply["user"][0]["name"] = "other";
         reply.erase("heal");
     });
-    ASSERT_TRUE(game.play(kOk + "wait idle;" + kLogIn));
+    ASSERT_TRUE(game.play(kOk + "wait idle; type panelLogIn/Body/InputPass secret123;" + kLogIn));
     EXPECT_TRUE(game.says(ENUM_POPUP1::ERROR));
     EXPECT_EQ(game.stores().gName, "captain");
 }
