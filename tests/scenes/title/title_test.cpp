@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -76,6 +79,55 @@ TEST(Title, ARestartKeepsTheAccountAndAWrongPasswordIsRefused) {
                           "wait scene 040_main"));
     EXPECT_EQ(game.timesSent("0100"), 2);
     EXPECT_EQ(game.stores().gName, "captain");
+}
+
+/// Keeps the debug log's latest lines while it lives.
+class DebugLog {
+public:
+    DebugLog() : level_(spdlog::get_level()) {
+        spdlog::default_logger()->sinks().push_back(lines_);
+        spdlog::set_level(spdlog::level::debug);
+    }
+    ~DebugLog() {
+        spdlog::default_logger()->sinks().pop_back();
+        spdlog::set_level(level_);
+    }
+    DebugLog(const DebugLog&) = delete;
+    DebugLog& operator=(const DebugLog&) = delete;
+
+    std::vector<std::string> lines() const { return lines_->last_formatted(); }
+    long count(std::string_view text) const {
+        return std::ranges::count_if(
+            lines(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
+private:
+    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> lines_ =
+        std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(500);
+    spdlog::level::level_enum level_;
+};
+
+TEST(Title, WhatTakesTheStartButtonOrTheLoginPanelAwayIsUndoneInTheNextFrame) {
+    constexpr std::string_view kActivated = "Start Butten Activate";
+    const struct {
+        bool ownAccount;
+        const char* away;
+    } cases[]{{true, "panelLogIn"}, {false, "btnStart"}};
+    for (const auto& [ownAccount, away] : cases) {
+        TestGame game;
+        if (ownAccount) game.signUp("captain");
+        ASSERT_TRUE(game.play("service playgames g42 Robin;" + kOpen + "frames 5"));
+        ASSERT_TRUE(game.node(away).shown()) << away;
+        const DebugLog log;
+        ASSERT_TRUE(game.play("frames 5"));
+        EXPECT_EQ(log.count(kActivated), 0) << "nothing is missing yet";
+
+        game.node(away).hide();
+        ASSERT_TRUE(game.play("frames 2"));
+        EXPECT_TRUE(game.node(away).shown()) << away;
+        EXPECT_EQ(log.count(kActivated), 1) << away;
+        EXPECT_EQ(log.count(drive::Session::kPassword), 0);
+    }
 }
 
 TEST(Title, StoryProgressChoosesTheNextScene) {
