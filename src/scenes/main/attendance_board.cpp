@@ -114,6 +114,7 @@ void AttendanceBoard::netAtt(int type) {
 
 void AttendanceBoard::requestAtt(const Reply& reply) {
     if (lobby_.refused(reply)) {
+        bEvent_ = false;
         panel_.hide();
         return;
     }

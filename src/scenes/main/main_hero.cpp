@@ -28,12 +28,16 @@ void MainHero::show() {
     nowChoiceImg_ = settings.getInt(myPrefs::uMainCha);
 
     const bool hasHero = player_.mHeroImg1 != kNoImage;
+    const bool hasSecond = hasHero && player_.mHeroImg2 != kNoImage;
     panel_["Cha"].show(hasHero);
-    panel_["BtnHeroClothes"].show(hasHero && player_.mHeroImg2 != kNoImage);
-    if (hasHero) {
-        showHero_ = true;
-        showPortrait();
+    panel_["BtnHeroClothes"].show(hasSecond);
+    if (!hasHero) return;
+    showHero_ = true;
+    if (!hasSecond) {
+        player_.mPx2 = player_.mPx1;
+        player_.mPy2 = player_.mPy1;
     }
+    showPortrait();
 }
 
 void MainHero::showPortrait() {

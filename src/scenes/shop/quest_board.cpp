@@ -77,6 +77,7 @@ void QuestBoard::showQuestNewItem(Node& row, const questStr& quest) {
     row["Top/Name"].setTextId(quest.name);
     row["Top/Kind"].setText("");
     row["Ex"].setText(texts.format(quest.ex, quest.aCnt));
+    // Past the goal the fill stops at the bar's frame instead of spilling over the row; the count says all.
     setFill(row["Achieve"], progressOf(quest));
     row["Achieve/Cnt"].setText(texts.format(ENUM_UI::PAGETEXT, quest.aNow, quest.aCnt));
 

@@ -93,8 +93,12 @@ void inven::showInvenItem(Node& cell, const itemStr& stack) const {
 void inven::updateInvenSelect(std::int64_t idx) {
     const itemStr* stack = findRow(itemData_, &itemStr::idx, idx);
     if (!stack) return;
-    selectInvenIdx_ = stack->cnt < 1 ? kNothing : idx;
-    list_.select(numbered(kCellPrefix, selectInvenIdx_));
+    if (stack->cnt < 1) {
+        selectInvenIdx_ = kNothing;
+        return;
+    }
+    selectInvenIdx_ = idx;
+    list_.select(numbered(kCellPrefix, idx));
     showDetail();
 }
 

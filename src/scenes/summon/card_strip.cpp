@@ -9,6 +9,8 @@ namespace sixfold::summon {
 namespace {
 
 constexpr float kButtonPitch = 200;
+/// A strip of one or two cards stands this much further right for each card short of three.
+constexpr float kShortStripStep = 250;
 /// A limited card is asked for again a second after its end, so that the server's clock has passed it too.
 constexpr double kReloadMark = -1;
 
@@ -50,7 +52,8 @@ CardStrip::CardStrip(sceneScp& scene, FreePools& pools, Actions actions)
       pools_(pools),
       actions_(std::move(actions)),
       panelMain_(scene["panelMain"]),
-      strip_(panelMain_["View"], scene.prototype("SummonItem")) {
+      strip_(panelMain_["View"], scene.prototype("SummonItem")),
+      stripX_(strip_.view().position().x) {
     strip_.scroll().scrollToStart();
     scene.onBackKey(MAIN, [this] { scene_.clickBtnBack(); });
     for (const int state : {MAIN, POP_USE, POP_LIST, HERO, POPUP_MSG})
@@ -100,10 +103,10 @@ void CardStrip::showSummonMain() {
 
 void CardStrip::showSummonItem() {
     strip_.show(summonData_, [this](Node& cell, const summonStr& card) { showCard(cell, card); });
-    // Cards that do not fill the strip stand in the middle of the screen.
+    // Cards that do not fill the strip start at its left edge.
     Node& view = strip_.view();
-    const float spare = view.size().x - strip_.content().size().x;
-    view.setPosition({std::max(spare, 0.0F) / 2, view.position().y});
+    const auto cards = static_cast<float>(summonData_.size());
+    view.setPosition({cards <= 2 ? (3 - cards) * kShortStripStep : stripX_, view.position().y});
     view["Scrollbar"].show(strip_.scroll().scrollable());
 }
 

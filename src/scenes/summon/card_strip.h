@@ -45,6 +45,8 @@ private:
     Actions actions_;
     Node& panelMain_;
     ListView strip_;
+    /// Where the strip stands when it holds three cards or more.
+    float stripX_;
     std::vector<summonStr> summonData_;
 };
 

@@ -81,19 +81,29 @@ void Login::netStart() {
 }
 
 void Login::requestStart(const Reply& reply) {
-    if (scene_.refused(reply, {kNoAccount, kSignedIn, ENUM_POPUP2::FREECHANGEPAID})) return;
-    if (reply.code() != kNoAccount) return signedIn(reply);
+    const int code = reply.code();
+    if (code != kNoAccount && code != kSignedIn && code != ENUM_POPUP2::FREECHANGEPAID) {
+        return refusedStart(reply, code);
+    }
+    scene_.stores.loadBaseData(reply);
+    if (code != kNoAccount) return signedIn(reply);
 
     const std::string id = reply["user"][0]["id"].text();
-
-    scene_.stores.loadBaseData(reply);
     if (!id.empty() && id == scene_.game.settings.getString(myPrefs::id)) return scene_.join.showLinking(id);
     scene_.join.showJoin();
 }
 
+void Login::refusedStart(const Reply& reply, int code) {
+    try {
+        scene_.stores.loadBaseData(reply);
+    } catch (const UnreadableReply&) {
+        // Without readable tables the refusal would show only as a broken reply, whose OK quits the game.
+    }
+    scene_.showPopUpMsg(code);
+}
+
 void Login::signedIn(const Reply& reply) {
     const User user = reply["user"][0].read(kUserFields);
-    scene_.stores.loadBaseData(reply);
     scene_.stores.gName = user.name;
     scene_.stores.scenario = user.scenario;
 

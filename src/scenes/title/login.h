@@ -20,6 +20,8 @@ public:
 private:
     void requestGameCheck(const Reply& reply);
     void requestStart(const Reply& reply);
+    /// Keeps the base data as it was when the refusal's tables cannot be read.
+    void refusedStart(const Reply& reply, int code);
     void signedIn(const Reply& reply);
     void netChangeVersion();
     void requestChangeVersion(const Reply& reply);

@@ -1,5 +1,6 @@
 #include "scenes/title/sign_in_choice.h"
 
+#include "core/log.h"
 #include "core/scene/widgets.h"
 #include "scenes/title/title.h"
 
@@ -26,7 +27,10 @@ SignInChoice::SignInChoice(title& scene)
     scene.bind("clickBtnLangUp", [this] { changeLang(1); });
     scene.bind("delPrefs", [this] { delPrefs(); });
 
-    scene.onStateFrame(MAIN, [this] { getFBName(); });
+    scene.onStateFrame(MAIN, [this] {
+        getFBName();
+        updateTitle();
+    });
     scene.onStateFrame(GPGSLOADING, [this] { endGPGS(); });
     scene.onStateFrame(FBLOADING, [this] { endFB(); });
     scene.onBackKey(POPUP_PLATFORM, [this] { clickBtnDevice(); });
@@ -180,11 +184,29 @@ void SignInChoice::showTitle() {
 }
 
 void SignInChoice::showPlatformLine() {
-    const std::string platform = platformName();
+    const int type = loginType();
+    const int platform = isPlayGames(type)  ? ENUM_UI::GOOGLE
+                         : type == FACEBOOK ? ENUM_UI::FACEBOOK
+                                            : ENUM_UI::GUEST;
     const std::string name = nameOnPlatform();
-    const std::string line = scene_.texts.format(
-        ENUM_UI::NOWPLATFORM, platform.empty() ? scene_.texts.getText(ENUM_UI::GUEST) : platform);
-    scene_["textPlatform"].setText(loginType() == NONE ? "" : name.empty() ? line : line + " (" + name + ")");
+    const std::string line = scene_.texts.format(ENUM_UI::NOWPLATFORM, scene_.texts.getText(platform));
+    scene_["textPlatform"].setText(type == NONE ? "" : name.empty() ? line : line + " (" + name + ")");
+}
+
+void SignInChoice::updateTitle() {
+    if (scene_["btnStart"].shown()) return;
+    const useFB& fb = scene_.game.fb;
+    if (loginType() == GUEST) {
+        if (panelLogIn_.shown()) return;
+        scene_["textLoading"].hide();
+        showGuestLogIn();
+    } else if (loginType() != FACEBOOK || (fb.bInit && fb.bLogin && !fb.userName.empty())) {
+        scene_["btnStart"].show();
+        scene_["textLoading"].hide();
+    } else {
+        return;
+    }
+    logDebug("Start Butten Activate");
 }
 
 void SignInChoice::showGuestLogIn() {

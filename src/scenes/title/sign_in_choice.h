@@ -42,6 +42,8 @@ private:
 
     void showTitle();
     void showPlatformLine();
+    /// Brings back the start button, or the account login panel, when something has taken it away.
+    void updateTitle();
     void showGuestLogIn();
     void clickBtnLogin();
 

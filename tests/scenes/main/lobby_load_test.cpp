@@ -76,10 +76,11 @@ TEST_F(LobbyTest, ThePortraitFollowsTheChoiceAndItsMirroredOffsets) {
     ASSERT_TRUE(game.play("tap panelMain/PanelRight/BtnHeroClothes"));
     EXPECT_EQ(portrait.position(), Vec2(300, 0));
 
-    ASSERT_TRUE(reloadWith({{"mHeroImg2", "-1"}, {"mPx1", 128}, {"mPy1", 256}}));
+    ASSERT_TRUE(reloadWith({{"mHeroImg2", "-1"}, {"mPx1", 128}, {"mPy1", 256}, {"mPx2", -256}, {"mPy2", 0}}));
     EXPECT_EQ(portrait.position(), Vec2(-150, 300));
     EXPECT_FALSE(shows("panelMain/PanelRight/BtnHeroClothes"));
     EXPECT_EQ(settings.getInt(myPrefs::uMainCha), 1);
+    EXPECT_EQ(Vec2(player.mPx2, player.mPy2), Vec2(player.mPx1, player.mPy1)) << "the only picture's offsets";
 }
 
 TEST_F(LobbyTest, AnAchievementCountsAsReportedOnlyWhenSomebodyIsSignedIn) {

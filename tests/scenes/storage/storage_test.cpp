@@ -116,6 +116,27 @@ TEST(Items, UsingOneOfAStackPatchesItWithoutAReloadAndAnUnreadableReplyPatchesNo
     EXPECT_TRUE(game.play("back; wait scene 010_title"));
 }
 
+TEST(Items, AnEmptyStackClearsTheSelectionButLeavesTheDetailAsItWas) {
+    TestGame game("080_inven");
+    game.editNext("0800", [](json& reply) {
+        json empty = reply["item"][0];
+        empty.update({{"idx", 999}, {"cnt", 0}});
+        reply["item"].push_back(empty);
+    });
+    ASSERT_TRUE(game.play("give item 51 2; resume; wait idle; tap panelMain/View/ScrollPanel/Item_51"));
+    const std::string name = game.node("panelMain/Detail/Item/Top/Name").text();
+    ASSERT_TRUE(game.play("tap panelMain/View/ScrollPanel/Item_999; frames 1"));
+    EXPECT_TRUE(game.node("panelMain/Detail/Item").shown());
+    EXPECT_EQ(game.node("panelMain/Detail/Item/Top/Name").text(), name);
+    EXPECT_TRUE(game.node("panelMain/View/ScrollPanel/Item_51/Select").shown());
+    EXPECT_FALSE(game.node("panelMain/View/ScrollPanel/Item_999/Select").shown());
+
+    // Nothing is chosen any more, so the detail's buttons do nothing.
+    ASSERT_TRUE(game.play("tap panelMain/Detail/Item/Btn/BtnUse; tap panelMain/Detail/Item/Btn/BtnSell"));
+    EXPECT_EQ(game.timesSent("0801"), 0);
+    EXPECT_EQ(game.state(), inven::MAIN);
+}
+
 TEST(Lists, ADragScrollsWithoutSelectingAndAShortGridGetsAnExtraRow) {
     TestGame game("090_equip");
     ASSERT_TRUE(

@@ -65,14 +65,31 @@ TEST_F(Summon, AnEndedCardIsAskedForAgainAfterASecondAndOnlyFromTheStrip) {
     EXPECT_EQ(game.timesSent("0700"), 3);
 }
 
-TEST_F(Summon, AShortStripAndALoneButtonAreCentred) {
+TEST_F(Summon, AShortStripStartsAtTheLeftOfItsViewAndALoneButtonIsCentred) {
+    constexpr int kAll = -1;
+    const Node& view = game.node("panelMain/View");
+    const float designedX = view.position().x;
+    const struct {
+        int serverCards;
+        float viewX;
+    } cases[]{{0, 500}, {1, 250}, {2, designedX}, {0, 500}, {kAll, designedX}};
+    for (const auto& strip : cases) {
+        ASSERT_TRUE(reloadCards([&](json& reply) {
+            if (strip.serverCards == kAll) return;
+            json& cards = reply["summon"];
+            cards.erase(cards.begin() + strip.serverCards, cards.end());
+        }));
+        const Node& first = *game.node("panelMain/View/ScrollPanel").children().front();
+        EXPECT_EQ(view.position().x, strip.viewX) << strip.serverCards;
+        EXPECT_NEAR(first.canvasRect().min.x, view.canvasRect().min.x, 1) << strip.serverCards;
+    }
+
     ASSERT_TRUE(reloadCards([](json& reply) {
         reply["summon"] = json::array({reply["summon"][0]});
         reply["summon"][0]["multiple"] = 0;
     }));
     EXPECT_THAT(namesBelow(kCards + "SumList_1/Use"), ElementsAre("Summon_1_0"));
     const auto x = [&](const std::string& path) { return game.node(kCards + path).canvasRect().centre().x; };
-    EXPECT_NEAR(x("SumList_1"), -x("SumList_-1"), 1);
     EXPECT_NEAR(x("SumList_1"), x("SumList_1/Use/Summon_1_0"), 1);
 }
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -76,6 +79,55 @@ TEST(Title, ARestartKeepsTheAccountAndAWrongPasswordIsRefused) {
                           "wait scene 040_main"));
     EXPECT_EQ(game.timesSent("0100"), 2);
     EXPECT_EQ(game.stores().gName, "captain");
+}
+
+/// Keeps the debug log's latest lines while it lives.
+class DebugLog {
+public:
+    DebugLog() : level_(spdlog::get_level()) {
+        spdlog::default_logger()->sinks().push_back(lines_);
+        spdlog::set_level(spdlog::level::debug);
+    }
+    ~DebugLog() {
+        spdlog::default_logger()->sinks().pop_back();
+        spdlog::set_level(level_);
+    }
+    DebugLog(const DebugLog&) = delete;
+    DebugLog& operator=(const DebugLog&) = delete;
+
+    std::vector<std::string> lines() const { return lines_->last_formatted(); }
+    long count(std::string_view text) const {
+        return std::ranges::count_if(
+            lines(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
+private:
+    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> lines_ =
+        std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(500);
+    spdlog::level::level_enum level_;
+};
+
+TEST(Title, WhatTakesTheStartButtonOrTheLoginPanelAwayIsUndoneInTheNextFrame) {
+    constexpr std::string_view kActivated = "Start Butten Activate";
+    const struct {
+        bool ownAccount;
+        const char* away;
+    } cases[]{{true, "panelLogIn"}, {false, "btnStart"}};
+    for (const auto& [ownAccount, away] : cases) {
+        TestGame game;
+        if (ownAccount) game.signUp("captain");
+        ASSERT_TRUE(game.play("service playgames g42 Robin;" + kOpen + "frames 5"));
+        ASSERT_TRUE(game.node(away).shown()) << away;
+        const DebugLog log;
+        ASSERT_TRUE(game.play("frames 5"));
+        EXPECT_EQ(log.count(kActivated), 0) << "nothing is missing yet";
+
+        game.node(away).hide();
+        ASSERT_TRUE(game.play("frames 2"));
+        EXPECT_TRUE(game.node(away).shown()) << away;
+        EXPECT_EQ(log.count(kActivated), 1) << away;
+        EXPECT_EQ(log.count(drive::Session::kPassword), 0);
+    }
 }
 
 TEST(Title, StoryProgressChoosesTheNextScene) {
@@ -156,18 +208,31 @@ TEST(Title, FacebookIsLinkedToTheStoredAccountEvenAfterANetworkError) {
     EXPECT_FALSE(game.device().quitRequested());
 }
 
-TEST(Title, ARefusalNeedsNoBaseTablesButALoginWithoutThemChangesNothing) {
+TEST(Title, ARefusalHandsOnWhatTablesItCarriesButALoginWithoutThemChangesNothing) {
     TestGame game;
     game.signUp("captain");
-    game.refuseNext("0110", ENUM_POPUP1::LOGINERROR1);
-    ASSERT_TRUE(game.play(kOpen + kLogIn));
-    EXPECT_TRUE(game.says(ENUM_POPUP1::LOGINERROR1));
+    const std::size_t levels = game.stores().base.uLvData.size();
+    game.stores().base = {};
+    ASSERT_TRUE(game.play(kOpen + "type panelLogIn/Body/InputPass wrong;" + kLogIn));
+    EXPECT_TRUE(game.says(ENUM_POPUP1::PASSERROR1));
+    EXPECT_TRUE(game.stores().base.bBaseData);
+    EXPECT_EQ(game.stores().base.uLvData.size(), levels);
+
+    // Without tables, or with tables that cannot be read, the refusal is told and the old tables stay.
+    for (const std::string tables : {"", R"(,"lv":"many")", R"(,"lv":[],"grade":7)"}) {
+        game.stores().base.uLvData.resize(1);
+        game.answerNext("0110", R"({"code":{"type":91043})" + tables + "}");
+        ASSERT_TRUE(game.play(kOk + "wait idle;" + kLogIn));
+        EXPECT_EQ(game.state(), POPUP_MSG) << tables;
+        EXPECT_TRUE(game.says(ENUM_POPUP1::LOGINERROR1)) << tables;
+        EXPECT_EQ(game.stores().base.uLvData.size(), 1U) << tables;
+    }
 
     game.editNext("0110", [](json& reply) {
         reply["user"][0]["name"] = "other";
         reply.erase("heal");
     });
-    ASSERT_TRUE(game.play(kOk + "wait idle;" + kLogIn));
+    ASSERT_TRUE(game.play(kOk + "wait idle; type panelLogIn/Body/InputPass secret123;" + kLogIn));
     EXPECT_TRUE(game.says(ENUM_POPUP1::ERROR));
     EXPECT_EQ(game.stores().gName, "captain");
 }

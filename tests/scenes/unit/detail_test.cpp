@@ -45,11 +45,15 @@ TEST_F(DetailTest, GainsShowGreenUntilTheUnitIsOpenedAgain) {
 
 TEST_F(DetailTest, AUnitWithoutAMainHeroShowsNothingOfTheLastOne) {
     openSoldiers();
+    const std::string gold = game.node("panelDetail/Top/Gold/Text").text();
+    game.withPlayer([](server::Player& player) { player.wallet.gold = 4321; });
     game.editNext("0510", [](Json& reply) { reply["unit"][0]["mHero"] = -1; });
     ASSERT_TRUE(game.play("back; tap panelMain/PanelRight/View/Unit_1; wait state 1"));
     for (const char* part : {"PanelRight", "PanelHero", "PanelSoldier"}) {
         EXPECT_FALSE(game.node("panelDetail")[part].shown()) << part;
     }
+    EXPECT_EQ(game.stores().mData.gold, 4321);
+    EXPECT_EQ(game.node("panelDetail/Top/Gold/Text").text(), gold) << "the wallet is not written either";
     EXPECT_TRUE(game.play("tap panelDetail/BtnBack; expect state 0"));
 }
 
@@ -115,6 +119,31 @@ TEST_F(DetailTest, AClassThatCannotBePaidIsRefusedAndCostsNothing) {
         game.play("back; resume; wait idle; expect text panelDetail/Top/Gold/Text 299;"
                   "expect text " +
                   kSummary + "/CName 민병대"));
+}
+
+TEST_F(DetailTest, MoreThanThreeClassesWidenTheFrameAndFewerKeepItAsBuilt) {
+    const auto sizeOf = [&](const char* part) {
+        return game.node(std::string("panelClassChange/") + part).size();
+    };
+    const Vec2 back = sizeOf("Back"), titlebar = sizeOf("Back/titlebar"), up = sizeOf("Up");
+    const float cell = game.scene().prototype("ClassItem").size().x;
+    setLevel(3);
+    openSoldiers();
+    ASSERT_TRUE(game.play("tap " + kSoldiers + "/Btns/BtnClass"));
+    ASSERT_EQ(game.node("panelClassChange/View").children().size(), 5U);
+    EXPECT_EQ(sizeOf("Back"), Vec2(5 * cell + 40, 820));
+    EXPECT_EQ(sizeOf("Back/titlebar"), Vec2(5 * cell, 60));
+    EXPECT_EQ(sizeOf("Up"), Vec2(5 * cell, 160));
+    EXPECT_EQ(sizeOf("View").x, 5 * cell);
+
+    // Riders have one class to go on to.
+    game.editNext("0510", [](Json& reply) { reply["unit"][0].update({{"solClass", 2}, {"lv", 10}}); });
+    ASSERT_TRUE(game.play("back; expect state 1; resume; wait idle; tap " + kSoldiers + "/Btns/BtnClass"));
+    ASSERT_EQ(game.node("panelClassChange/View").children().size(), 1U);
+    EXPECT_EQ(sizeOf("Back"), back);
+    EXPECT_EQ(sizeOf("Back/titlebar"), titlebar);
+    EXPECT_EQ(sizeOf("Up"), up);
+    EXPECT_EQ(sizeOf("View").x, cell);
 }
 
 }  // namespace

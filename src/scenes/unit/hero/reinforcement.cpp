@@ -67,6 +67,7 @@ void Reinforcement::clickBtnDetailRein() {
 
 void Reinforcement::clickBtnReinCancel() {
     scene_.playClick();
+    reinKind_ = kNone;
     scene_.setState(DETAIL);
     showHeroRein();
 }

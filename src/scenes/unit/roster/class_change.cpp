@@ -11,11 +11,9 @@ namespace sixfold::unit {
 namespace {
 
 constexpr const char* kClassCell = "Class_";
-constexpr float kFrameMargins = 80;
-
-void setWidth(Node& node, float width) {
-    node.setSize({width, node.size().y});
-}
+/// Up to this many classes fit the frame as it is built; more widen it to the width of their cells.
+constexpr int kClassesInFrame = 3;
+constexpr float kFrameSides = 40, kFrameHeight = 820, kTitleBarHeight = 60, kUpHeight = 160;
 
 }  // namespace
 
@@ -23,7 +21,9 @@ ClassChange::ClassChange(UnitScene& scene)
     : scene_(scene),
       detail_(scene.detail),
       panelClassChange_(scene["panelClassChange"]),
-      leastWidth_(panelClassChange_.node()["Up"].size().x) {
+      builtFrame_{.back = panelClassChange_.node()["Back"].size(),
+                  .titlebar = panelClassChange_.node()["Back/titlebar"].size(),
+                  .up = panelClassChange_.node()["Up"].size()} {
     scene.bind("clickBtnDetailClassChange", [this] { clickBtnDetailClassChange(); });
     scene.bind("clickBtnClassChangeOk", [this] { clickBtnClassChangeOk(); });
     scene.bindBack("clickBtnClassChangeBack", CLASSCHANGE,
@@ -66,12 +66,14 @@ void ClassChange::showSolChange() {
 }
 
 void ClassChange::setSolChangeBase(int itemCnt) {
-    const float cells = scene_.prototype("ClassItem").size().x * static_cast<float>(itemCnt);
-    const float inside = std::max(cells, leastWidth_);
+    const Vec2 cell = scene_.prototype("ClassItem").size();
+    const float width = cell.x * static_cast<float>(itemCnt);
+    const bool wide = itemCnt > kClassesInFrame;
     Node& panel = panelClassChange_.node();
-    setWidth(panel["View"], cells);
-    setWidth(panel["Up"], inside);
-    setWidth(panel["Back"], inside + kFrameMargins);
+    panel["Back"].setSize(wide ? Vec2{width + kFrameSides, kFrameHeight} : builtFrame_.back);
+    panel["Back/titlebar"].setSize(wide ? Vec2{width, kTitleBarHeight} : builtFrame_.titlebar);
+    panel["Up"].setSize(wide ? Vec2{width, kUpHeight} : builtFrame_.up);
+    panel["View"].setSize({width, cell.y});
 }
 
 void ClassChange::showClass(Node& cell, const solChangeStr& change) const {

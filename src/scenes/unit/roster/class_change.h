@@ -25,8 +25,11 @@ private:
     UnitScene& scene_;
     UnitDetail& detail_;
     ChoicePanel panelClassChange_;
-    /// The width that the layout gives the inside of the panel.
-    float leastWidth_;
+    /// The frame as the layout builds it, for three classes or fewer.
+    struct Frame {
+        Vec2 back, titlebar, up;
+    };
+    Frame builtFrame_;
     std::vector<solChangeStr> changes_;
     int nClassIdx_ = kNone;
 };

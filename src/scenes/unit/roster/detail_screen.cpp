@@ -63,7 +63,7 @@ void DetailScreen::beginVisit() {
 void DetailScreen::showUnitDetail() {
     scene_["panelMain"].hide();
     panelDetail_.show();
-    showWallet(panelDetail_["Top"], scene_.stores.mData);
+    if (detail_.findHero(detail_.dUnitData.hIdx[0])) showWallet(panelDetail_["Top"], scene_.stores.mData);
     showUpdateDetail();
 }
 
