@@ -81,6 +81,19 @@ TEST_F(BattleHud, AUnitThatSatOutHasNoPointer) {
     ASSERT_TRUE(game.play("frames 5"));
 }
 
+TEST_F(BattleHud, ADamageNumberStaysWholeForTwoSecondsAndThenGoes) {
+    open();
+    ASSERT_EQ(game.engine().clock.timeScale, 2);
+    scene().hud().showDmg(scene().field.gSoldier[0], 123, false);
+    const Node& numbers = game.node("fieldObj/Stage/DmgView");
+    int frames = 0;
+    for (; !numbers.children().empty() && frames < 100; ++frames) {
+        ASSERT_EQ(numbers.children().front()->look.opacity, 1) << frames;
+        game.step();
+    }
+    EXPECT_EQ(frames, 30);
+}
+
 TEST_F(BattleHud, TurningTheSkillBannersOffTakesAwayTheOneOnScreen) {
     open();
     ASSERT_TRUE(
