@@ -94,6 +94,20 @@ TEST_F(BattleHud, ADamageNumberStaysWholeForTwoSecondsAndThenGoes) {
     EXPECT_EQ(frames, 30);
 }
 
+TEST_F(BattleHud, TheEndOfTheFightPutsTheBattleButtonsAwayButNotTheGuide) {
+    open();
+    scene().setStart();
+    ASSERT_TRUE(game.play("wait state 3; frames 2"));
+    for (Unit& enemy : scene().field.gUnit) {
+        if (enemy.own()) continue;
+        enemy.bState = UNIT_STATE::RETIRE;
+        for (soldier& self : scene().field.soldiersOf(enemy)) self.beginAction(SOLDIER_STATE::DIE);
+    }
+    ASSERT_TRUE(game.play("wait state 5 300"));
+    EXPECT_FALSE(game.node("panelMain/Btns").shown());
+    EXPECT_TRUE(game.node("panelMain/Ads/BtnGuide").visible());
+}
+
 TEST_F(BattleHud, TurningTheSkillBannersOffTakesAwayTheOneOnScreen) {
     open();
     ASSERT_TRUE(
