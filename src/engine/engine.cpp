@@ -61,10 +61,11 @@ void Engine::replaceScene(const std::string& name, Layout layout) {
 
 void Engine::runFrame(float realSeconds) {
     ++clock.frame;
+    // A scene that arrives now sets its own time scale, by which its first frame runs.
+    continueLoading();
     clock.realDeltaTime = std::clamp(realSeconds, 0.F, Clock::kLongestFrame);
     clock.deltaTime = clock.realDeltaTime * clock.timeScale;
     clock.realTime += clock.realDeltaTime;
-    continueLoading();
 
     Node& root = scene_->root().setSize(screen.canvasSize());
     input.dispatch(root, [this](Node& button) { scene_->act(button); });

@@ -1,5 +1,7 @@
 #include "core/scene/list_view.h"
 
+#include <algorithm>
+
 namespace sixfold {
 
 int gridRowCount(int count, int columns) {
@@ -9,10 +11,11 @@ int gridRowCount(int count, int columns) {
 ListView::ListView(Node& view, const Node& prototype, int columns)
     : view_(view), content_(view["ScrollPanel"]), prototype_(prototype), columns_(std::max(columns, 1)) {}
 
-void ListView::rebuild(std::size_t count, const std::function<void(Node&, std::size_t)>& fill) {
+void ListView::rebuild(std::size_t count, const std::function<void(Node&, std::size_t)>& fill,
+                       std::size_t room) {
     const Vec2 size = cellSize();
     content_.destroyChildren();
-    updateListScroll(static_cast<int>(count), size);
+    updateListScroll(static_cast<int>(std::max(count, room)), size);
     for (std::size_t i = 0; i < count; ++i) {
         Node& cell = content_.addCopy(prototype_, {});
         place(cell, static_cast<int>(i), size);

@@ -18,13 +18,16 @@ class ListView {
 public:
     ListView(Node& view, const Node& prototype, int columns = 1);
 
-    /// Replaces the cells. `fill` names each and writes its content.
-    void rebuild(std::size_t count, const std::function<void(Node& cell, std::size_t index)>& fill);
+    /// Replaces the cells. `fill` names each and writes its content. The content is as long as `room` cells
+    /// where that is more than there are.
+    void rebuild(std::size_t count, const std::function<void(Node& cell, std::size_t index)>& fill,
+                 std::size_t room = 0);
 
     /// The same for a range of records: `fill(cell, record)`.
     template <class Records, class Fill>
-    void show(const Records& records, Fill fill) {
-        rebuild(std::size(records), [&](Node& cell, std::size_t i) { fill(cell, records[i]); });
+    void show(const Records& records, Fill fill, std::size_t room = 0) {
+        rebuild(
+            std::size(records), [&](Node& cell, std::size_t i) { fill(cell, records[i]); }, room);
     }
 
     void clear() { rebuild(0, {}); }

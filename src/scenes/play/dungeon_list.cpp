@@ -31,15 +31,13 @@ constexpr std::array<PassFields, clientDungeonCnt> kPasses{{
     {&mainstr::d3Pass, &mainstr::d3Max, &mainstr::d3Time},
 }};
 
-/// True when a pass has come.
-bool countDown(mainstr& player, const PassFields& fields, float seconds) {
+void countDown(mainstr& player, const PassFields& fields, float seconds) {
     int& pass = player.*fields.pass;
     double& time = player.*fields.time;
-    if (pass >= player.*fields.max) return false;
+    if (pass >= player.*fields.max) return;
     time -= seconds;
-    if (time > 0) return false;
+    if (time > 0) return;
     time = ++pass < player.*fields.max ? player.dPTime : 0;
-    return true;
 }
 
 std::string countdownText(const Texts& texts, const mainstr& player, const PassFields& fields) {
@@ -69,7 +67,8 @@ void DungeonList::showDungeon() {
     panel_.show();
     scene_["panelMain/View"].hide();
     showDungeonItem();
-    showPasses();
+    showFreePasses();
+    showEntryCosts();
     showCountdowns();
 }
 
@@ -91,10 +90,12 @@ void DungeonList::showDungeonItem() {
     cards_.view().setPosition({static_cast<float>(missing) * kHalfCardWidth, cards_.view().position().y});
 }
 
-void DungeonList::showPasses() {
+void DungeonList::showFreePasses() {
     const std::string count = std::to_string(player_.freePass);
     panel_["FreePass/Cnt"].setText(player_.freePass < map_.terms.fpMax ? count : coloured(count, "#00FF00"));
+}
 
+void DungeonList::showEntryCosts() {
     for (const stageStr& floor : entrances_) {
         const auto supply = entrySupply(player_, floor.nType);
         if (!supply) continue;
@@ -105,10 +106,9 @@ void DungeonList::showPasses() {
     }
 }
 
+// The cards' counts stay as the map's reply left them until the next one: only the countdowns move.
 void DungeonList::dungeonUpdateTimer() {
-    bool gained = false;
-    for (const PassFields& fields : kPasses) gained |= countDown(player_, fields, scene_.deltaTime());
-    if (gained) showPasses();
+    for (const PassFields& fields : kPasses) countDown(player_, fields, scene_.deltaTime());
     showCountdowns();
 }
 

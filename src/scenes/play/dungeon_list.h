@@ -16,11 +16,11 @@ public:
     DungeonList(sceneScp& scene, const MapData& map, std::function<void()> open);
 
     void showDungeon();
-    /// Rewrites the count of free passes and what each card says of its own.
-    void showPasses();
+    void showFreePasses();
 
 private:
     void showDungeonItem();
+    void showEntryCosts();
     void dungeonUpdateTimer();
     void showCountdowns();
     Node& cardOf(const stageStr& floor) const;

@@ -97,7 +97,7 @@ void PlayScene::showPlayMain() {
 
 void PlayScene::showBalances() {
     showWallet(panelMain_["Top"], stores.mData);
-    dungeons_.showPasses();
+    dungeons_.showFreePasses();
 }
 
 void PlayScene::clickBtnStart() {

@@ -107,14 +107,20 @@ void StageDetail::showMyUnitItem() {
 
 void StageDetail::showEnemyUnitItem(const stageStr& stage) {
     std::vector<const unitStr*> enemies;
+    std::size_t slots = 0;
     for (int slot = 0; slot < stageStr::kEnemySlots; ++slot) {
         if (stage.uIdx[slot] == kNone || stage.uState[slot] == kNone) continue;
+        ++slots;
         if (const unitStr* unit = findRow(map_.eUnitData, &unitStr::idx, stage.uIdx[slot]))
             enemies.push_back(unit);
     }
-    enemyUnits_.show(enemies, [&](Node& item, const unitStr* unit) {
-        showUnit(item.setName(numbered("EnemyUnit_", unit->idx)), *unit, stage.lv);
-    });
+    // A slot that names no unit the reply sent gets no item, but the list keeps room for it.
+    enemyUnits_.show(
+        enemies,
+        [&](Node& item, const unitStr* unit) {
+            showUnit(item.setName(numbered("EnemyUnit_", unit->idx)), *unit, stage.lv);
+        },
+        slots);
 }
 
 void StageDetail::showUnit(Node& item, const unitStr& unit, int level) const {

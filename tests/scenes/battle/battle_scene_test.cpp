@@ -113,6 +113,16 @@ TEST_F(BattleScene, ASelectionFreezesTheFightUntilItsOrderIsGiven) {
     EXPECT_EQ(scene().selectedUnit(), nullptr);
 }
 
+TEST_F(BattleScene, AFieldTapSelectsAnOwnUnitOutsideTheFightButTheBoardDoesNot) {
+    fight(false);
+    unit(1).bState = UNIT_STATE::ONFIELD;
+    scene().input.selUIUnit(unit(1).idx);
+    ASSERT_TRUE(game.play("frames 2"));
+    EXPECT_EQ(scene().selectedUnit(), nullptr);
+    tap("UnitView/Unit_1");
+    EXPECT_EQ(scene().selectedUnit(), &unit(1));
+}
+
 TEST_F(BattleScene, AutoBattleTakesOrdersOnlyWhilePaused) {
     fight(true);
     tap("UnitView/Unit_0");

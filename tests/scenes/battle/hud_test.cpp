@@ -81,6 +81,33 @@ TEST_F(BattleHud, AUnitThatSatOutHasNoPointer) {
     ASSERT_TRUE(game.play("frames 5"));
 }
 
+TEST_F(BattleHud, ADamageNumberStaysWholeForTwoSecondsAndThenGoes) {
+    open();
+    ASSERT_EQ(game.engine().clock.timeScale, 2);
+    scene().hud().showDmg(scene().field.gSoldier[0], 123, false);
+    const Node& numbers = game.node("fieldObj/Stage/DmgView");
+    int frames = 0;
+    for (; !numbers.children().empty() && frames < 100; ++frames) {
+        ASSERT_EQ(numbers.children().front()->look.opacity, 1) << frames;
+        game.step();
+    }
+    EXPECT_EQ(frames, 30);
+}
+
+TEST_F(BattleHud, TheEndOfTheFightPutsTheBattleButtonsAwayButNotTheGuide) {
+    open();
+    scene().setStart();
+    ASSERT_TRUE(game.play("wait state 3; frames 2"));
+    for (Unit& enemy : scene().field.gUnit) {
+        if (enemy.own()) continue;
+        enemy.bState = UNIT_STATE::RETIRE;
+        for (soldier& self : scene().field.soldiersOf(enemy)) self.beginAction(SOLDIER_STATE::DIE);
+    }
+    ASSERT_TRUE(game.play("wait state 5 300"));
+    EXPECT_FALSE(game.node("panelMain/Btns").shown());
+    EXPECT_TRUE(game.node("panelMain/Ads/BtnGuide").visible());
+}
+
 TEST_F(BattleHud, TurningTheSkillBannersOffTakesAwayTheOneOnScreen) {
     open();
     ASSERT_TRUE(

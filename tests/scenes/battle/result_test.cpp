@@ -81,6 +81,15 @@ TEST_F(BattleResult, EachPicturedHeroHasARevealAndTheLaterOneLiesOnTop) {
     EXPECT_FALSE(shown("panelResult/UnitView"));
 }
 
+TEST_F(BattleResult, TheRetryWaitsOneSecondOfItsOwnAfterABattleAtDoubleSpeed) {
+    ASSERT_TRUE(fight());
+    ASSERT_EQ(game.engine().clock.timeScale, 2);
+    // Its first frame has run once the scene is there; the thirtieth ends the second.
+    ASSERT_TRUE(game.play("tap heroPopView/Hero_" + std::to_string(kHeroOfStage4) +
+                          "; frames 2; tap panelResult/Btn/BtnRetake; wait scene 031_retake"));
+    ASSERT_TRUE(game.play("frames 28; expect state 0; frames 1; expect state 1"));
+}
+
 TEST_F(BattleResult, AnUnreadableEndLeavesEverythingAndIsNotSentAgain) {
     game.editNext("0920", [](json& reply) { reply["main"][0].erase("getGold"); });
     ASSERT_TRUE(game.play("open 100_play; wait idle"));

@@ -101,6 +101,19 @@ TEST_F(StageMap, TheStoryComesFirstOnlyWhenUntoldAndUntried) {
     }
 }
 
+TEST_F(StageMap, AnEnemyThatTheReplyDoesNotListKeepsItsRoomInTheList) {
+    open(PLAY_KIND::STAGE, [](json& reply) {
+        json& stage = stageOf(reply, 1);
+        const json known = stage["uI1"];
+        stage.update({{"uI2", known}, {"uS2", 1}, {"uI3", 999'999}, {"uS3", 1}});
+        for (int slot = 4; slot <= 12; ++slot) stage["uI" + std::to_string(slot)] = -1;
+    });
+    const Node& content = game.node(kDetail + "UnitInfo/EnemyView/ScrollPanel");
+    ASSERT_EQ(content.children().size(), 2U);
+    // Three cells in two columns take two rows.
+    EXPECT_EQ(content.size().y, 2 * content.children().front()->size().y);
+}
+
 TEST_F(StageMap, HandsOverTheArmiesWithTheirFractions) {
     open(PLAY_KIND::STAGE);
     game.editNext("0910", [](json& reply) {
@@ -162,7 +175,7 @@ TEST_F(StageMap, AFloorShowsItsSharesAndCountsFreePasses) {
     EXPECT_TRUE(game.node(kDetail + "BtnPlay/No").shown());
 }
 
-TEST_F(StageMap, ACardFollowsPassesThatComeOrAreBought) {
+TEST_F(StageMap, ACardCountsDownButKeepsItsCountsUntilTheNextMap) {
     open(PLAY_KIND::DUNGEON, [](json& reply) {
         reply["data"][0].update({{"freePass", 0}, {"dPTime", 600}});
         reply["data"][0].update({{"d1Pass", 0}, {"d1Max", 3}, {"d1Time", 1}});
@@ -174,21 +187,26 @@ TEST_F(StageMap, ACardFollowsPassesThatComeOrAreBought) {
     };
     EXPECT_TRUE(isRed("Dungeon_1"));
     ASSERT_TRUE(game.play("frames 35"));
-    EXPECT_TRUE(text(kCards + "Dungeon_1/Use").starts_with("1 "));
+    EXPECT_EQ(stores.mData.d1Pass, 1);
     EXPECT_NEAR(stores.mData.d1Time, 600, 1);
     EXPECT_EQ(stores.mData.d3Pass, 3);
     EXPECT_EQ(text(kCards + "Dungeon_3/Time"), "");
-    EXPECT_TRUE(isRed("Dungeon_2"));
+    EXPECT_TRUE(isRed("Dungeon_1"));
+    EXPECT_TRUE(text(kCards + "Dungeon_3/Use").starts_with("2 "));
 
     const int runeY = stores.mData.runeY;
     game.editNext("0901", [](json& reply) { reply["data"][0]["fpBuyType"] = -1; });
     ASSERT_TRUE(game.play("tap panelDungeon/FreePass; tap panelPopBuy/bg/Use/Use_1; wait idle"));
     EXPECT_TRUE(game.says(ENUM_POPUP1::BUYOK1));
     EXPECT_LT(stores.mData.runeY, runeY);
-    EXPECT_FALSE(isRed("Dungeon_2"));
+    EXPECT_EQ(text("panelDungeon/FreePass/Cnt"), std::to_string(stores.mData.freePass));
+    EXPECT_TRUE(isRed("Dungeon_2"));
 
     ASSERT_TRUE(game.play("tap panelPop1/Body/Button; expect state 2; tap panelDungeon/FreePass"));
     EXPECT_TRUE(game.says(ENUM_POPUP1::BUYERROR22));
+
+    ASSERT_TRUE(game.play("open 100_play; wait idle"));
+    EXPECT_FALSE(isRed("Dungeon_2"));
 }
 
 TEST_F(StageMap, TheDungeonTutorialEndsAmongTheDungeonsOnce) {

@@ -50,7 +50,6 @@ void BattleButtons::setFightButtons() {
 
 void BattleButtons::hide() {
     bar_.hide();
-    panelMain_["Ads"].hide();
 }
 
 void BattleButtons::showOnly(std::initializer_list<std::string_view> names) {

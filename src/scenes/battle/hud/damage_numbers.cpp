@@ -11,7 +11,6 @@ constexpr int kLargest = 9'999'999;
 constexpr float kDigitPitch = 18;
 constexpr float kCriticalScale = 1.5F;
 constexpr float kSeconds = 2;
-constexpr float kFadeSeconds = 0.4F;
 const Vec3 kDriftPerSecond{0, 8, 8.2F};
 
 }  // namespace
@@ -47,10 +46,7 @@ void DamageNumbers::updateDmg() {
 }
 
 void DamageNumbers::removeOld() {
-    for (Floating& number : floating_) {
-        number.secondsLeft -= scene_.deltaTime();
-        number.node->setOpacity(std::min(number.secondsLeft / kFadeSeconds, 1.F));
-    }
+    for (Floating& number : floating_) number.secondsLeft -= scene_.deltaTime();
     for (; !floating_.empty() && floating_.front().secondsLeft <= 0; floating_.pop_front())
         floating_.front().node->destroy();
 }

@@ -48,7 +48,7 @@ void OwnUnitBoard::setUIMainUnitHero() {
         entries_.push_back({&unit, &entry});
         if (entry.shown()) ++taken;
     }
-    // However many there are, the row ends at the right.
+    // It ends at the right, and the refresh keeps it so: recounting hidden retirees would leave empty slots.
     row_.setPosition({uiUnitViewPosX_ + (kSlots - taken) * kSlotPitch, row_.position().y});
     updateUIMainUnitHero();
 }

@@ -23,6 +23,7 @@ Mark ringMark(int selected, int pointed) {
 }
 
 Mark typeMark(const Unit& selected, const Unit& pointed) {
+    // Weak, not strong: every other type strikes militia harder and takes less from them.
     if (selected.tIdx == kMilitia && pointed.tIdx != kMilitia) return Mark::Weak;
     return ringMark(selected.tIdx, pointed.tIdx);
 }

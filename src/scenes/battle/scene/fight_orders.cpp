@@ -12,8 +12,9 @@ using namespace tutorial_step;
 // The two units of the tutorial's first skirmish.
 constexpr std::int64_t kPupil = 0, kSparringPartner = 2;
 
+// A tap on the field selects an own unit whatever its state; one on the board only a unit in the fight.
 void tapOwnUnit(battle& scene, Unit& unit, bool onBoard) {
-    if (!checkThisUnitInField(unit)) return;
+    if (onBoard && !checkThisUnitInField(unit)) return;
     const Unit* before = scene.selectedUnit();
     if (before == &unit) {
         scene.playClick();

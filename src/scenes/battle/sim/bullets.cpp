@@ -70,20 +70,32 @@ bool hitBullet(Battlefield& field, const bullet& shot) {
     return strikeAround(field, field.gSoldier[shot.sIdx], ground(shot.targetPos));
 }
 
+bool nearAim(const bullet& shot, Point3 point) {
+    return withinBox(ground(point), ground(shot.targetPos), bulletNeerVal, bulletNeerVal);
+}
+
+void strikeOnAim(Battlefield& field, bullet& shot) {
+    shot.at = shot.targetPos;
+    hitBullet(field, shot);
+}
+
 // False once its flight is over.
 bool fly(Battlefield& field, bullet& shot, float seconds) {
     shot.timer += seconds;
     if (shot.at.y <= kLandingHeight && shot.timer > shot.time * 0.5f && hitBullet(field, shot)) return false;
-
-    // A fast bullet can step over the box around its aim, so its time counts too.
-    if (withinBox(ground(shot.at), ground(shot.targetPos), bulletNeerVal, bulletNeerVal) ||
-        !Parabola(shot).lastsBeyond(shot.timer)) {
-        shot.at = shot.targetPos;
-        hitBullet(field, shot);
+    if (nearAim(shot, shot.at)) {
+        strikeOnAim(field, shot);
         return false;
     }
     if (!withinBox(ground(shot.at), {}, 6000, 4000) || shot.timer > kLongestFlight) return false;
-    shot.at = bulletPosition(shot, shot.timer);
+
+    const Point3 next = bulletPosition(shot, shot.timer);
+    // A fast bullet can step over the box around its aim and would fly on for ever: it strikes on the way.
+    if (!Parabola(shot).lastsBeyond(shot.timer) && !nearAim(shot, next)) {
+        strikeOnAim(field, shot);
+        return false;
+    }
+    shot.at = next;
     return true;
 }
 

@@ -11,7 +11,9 @@ namespace sixfold::battle {
 
 void startFightUnit(Battlefield& field) {
     for (Unit& unit : field.gUnit) {
-        if (unit.spawned && unit.bState == UNIT_STATE::ONFIELD) unit.bState = UNIT_STATE::WAIT;
+        const bool placed = unit.bState == UNIT_STATE::ONFIELD || unit.bState == UNIT_STATE::WAIT ||
+                            unit.bState == UNIT_STATE::MOVE;
+        if (unit.spawned && placed) unit.bState = UNIT_STATE::WAIT;
     }
     field.fighting = true;
 }

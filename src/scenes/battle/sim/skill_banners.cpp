@@ -74,6 +74,7 @@ void updateSkillBanners(Battlefield& field, float seconds) {
         if (used.hasBanner && field.options.setSkillCutIn) {
             updateSkillCutIn(field, used, seconds);
         } else {
+            // Also for a hero without art: a flag left set would hold back every later banner of its side.
             removeBanner(field, used);
         }
     }

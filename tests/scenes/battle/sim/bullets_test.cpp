@@ -66,6 +66,24 @@ TEST(Bullet, ArrivesWhateverTheFrameTimeOrTheRange) {
     }
 }
 
+TEST(Bullet, StrikesAStepAfterItsPathEndsNearItsAimOrAsItStepsOverIt) {
+    // An archer's bullet covers 1000 a second; the last step before the end is too far out and too high to
+    // strike, and the step past the end lands 5 or 60 beyond the aim.
+    struct Case {
+        float frame, length;
+        int steps;
+    };
+    for (const Case c : {Case{0.06F, 475, 9}, Case{0.12F, 420, 4}}) {
+        Arena arena;
+        Battlefield& field = range(arena, "4", c.length);
+        shotBullet(field, arena.man(0, 0), arena.man(1, 0).at);
+        int steps = 0;
+        for (; bulletsInUse(field) > 0 && steps < 100; ++steps) updateBullet(field, c.frame);
+        EXPECT_EQ(steps, c.steps) << c.length;
+        EXPECT_EQ(arena.heard.blows.size(), 1U) << c.length;
+    }
+}
+
 TEST(Bullet, DoesNotFollowItsTarget) {
     Arena arena;
     Battlefield& field = range(arena, "4", 500);

@@ -116,6 +116,19 @@ TEST(Movement, OnlyAnEnemyThatCanHoldItsLineBlocks) {
     }
 }
 
+TEST(Orders, TheFightTakesInThePlacedUnitsThatStandOrWalk) {
+    const std::vector<std::pair<UNIT_STATE, UNIT_STATE>> cases{
+        {ONFIELD, WAIT}, {WAIT, WAIT}, {MOVE, WAIT}, {STAY, STAY}, {RUN, RUN}, {RETIRE, RETIRE}};
+    Arena arena;
+    for (std::size_t i = 0; i < cases.size(); ++i) arena.add(SIDE::MY, {});
+    arena.add(SIDE::ENEMY, {500, 0});
+    Battlefield& field = arena.load();
+    for (std::size_t i = 0; i < cases.size(); ++i) onFieldUnit(field, field.gUnit[i], {}, cases[i].first);
+    startFightUnit(field);
+    for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(field.gUnit[i].bState, cases[i].second) << i;
+    EXPECT_EQ(field.gUnit.back().bState, READY) << "never placed";
+}
+
 TEST(Orders, NeitherMoveTheImmobileNorRaiseTheRetired) {
     Arena arena;
     arena.add(SIDE::MY, {}).mov = 0;
