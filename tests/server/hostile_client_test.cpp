@@ -20,7 +20,6 @@ namespace {
 using std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr auto kLogin = "0110_title_user.php";
 constexpr Seconds kStart = 20'458 * kDay;
 
 int connectTo(int port) {
@@ -114,9 +113,9 @@ TEST_F(HostileClientTest, GuessingOnFourConnectionsChecksAFewPasswordsAndTheOwne
     ASSERT_EQ(login("secret123"), 1);
     std::atomic<bool> guessing = true;
     std::atomic<int> checked = 0, answered = 0;
-    std::vector<std::thread> guessers;
+    std::vector<std::thread> guessers(4);
     for (int guesser = 0; guesser < 4; ++guesser) {
-        guessers.emplace_back([&, guesser] {
+        guessers[guesser] = std::thread([&, guesser] {
             const auto client = connect();
             for (int guess = 0; guessing; ++guess) {
                 const int code = login(std::to_string(guesser) + "guess" + std::to_string(guess), *client);
@@ -140,11 +139,10 @@ TEST_F(HostileClientTest, GuessingOnFourConnectionsChecksAFewPasswordsAndTheOwne
 
 TEST_F(HostileClientTest, SilentConnectionsDoNotKeepARealRequestWaiting) {
     join();
-    std::vector<std::unique_ptr<TlsSession>> sessions;
-    for (int session = 0; session < 8; ++session)
-        sessions.push_back(std::make_unique<TlsSession>(tlsContext_, server_.port()));
-    std::vector<int> sockets;
-    for (int socket = 0; socket < 40; ++socket) sockets.push_back(connectTo(server_.port()));
+    std::vector<std::unique_ptr<TlsSession>> sessions(8);
+    for (auto& session : sessions) session = std::make_unique<TlsSession>(tlsContext_, server_.port());
+    std::vector<int> sockets(40);
+    for (int& socket : sockets) socket = connectTo(server_.port());
 
     const auto before = steady_clock::now();
     EXPECT_EQ(login("secret123"), 1);
