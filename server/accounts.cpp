@@ -28,16 +28,17 @@ std::optional<Account> accountFrom(const Database::Columns& row) {
 
 }  // namespace
 
-std::string platformOf(const Form& form) {
+std::string Accounts::platformOf(const Form& form) const {
     const int type = form.number("lType");
     if (type == kOwnAccountType) return "";
-    require(type >= 1 && type <= kLastPlatformType, kUnknownPlatform);
+    require(type >= 1 && type <= kLastPlatformType && trustPlatformIds_, kUnknownPlatform);
     const std::string& id = form.text("pId");
     require(!id.empty() && id.size() <= kLongestPlatformId && id.find('\0') == id.npos, kBadPlatformId);
     return std::to_string(type) + ":" + id;
 }
 
-Accounts::Accounts(Database& database) : database_(database) {
+Accounts::Accounts(Database& database, Clock clock, bool trustPlatformIds)
+    : database_(database), clock_(std::move(clock)), trustPlatformIds_(trustPlatformIds) {
     if (sodium_init() < 0) throw std::runtime_error("Cannot start libsodium");
     randombytes_buf(digestKey_.data(), digestKey_.size());
     database_.run(R"(CREATE TABLE IF NOT EXISTS accounts (
@@ -72,7 +73,17 @@ Account Accounts::verify(const Form& form) {
     return *account;
 }
 
+// The count comes before either way of checking, so that the remembered digest, which answers at once, lets
+// a guesser try no more often than Argon2 would.
 bool Accounts::isPassword(const Account& account, const std::string& password) {
+    const Seconds now = clock_();
+    failures_.requireOpen(account.number, now);
+    const bool right = matches(account, password);
+    failures_.note(account.number, right, now);
+    return right;
+}
+
+bool Accounts::matches(const Account& account, const std::string& password) {
     const Digest digest = digestOf(password);
     if (const auto known = matched_.find(account.passwordHash); known != matched_.end()) {
         return sodium_memcmp(known->second.data(), digest.data(), digest.size()) == 0;

@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "server/clock.h"
 #include "server/database.h"
+#include "server/failed_passwords.h"
 #include "server/form.h"
 #include "server/player.h"
 
@@ -19,13 +21,15 @@ struct Account {
     std::string platform;  // as platformOf() writes it
 };
 
-// The platform sign-in that a form names, or an empty text when it signs in with a login and password.
-std::string platformOf(const Form& form);
-
 // The stored accounts with their players. Logins and names are unique whatever their letter case.
 class Accounts {
 public:
-    explicit Accounts(Database& database);
+    // The wire carries a platform's user id and no proof of it, so platform sign-ins are refused unless
+    // `trustPlatformIds` says that whoever can reach the server is trusted to name one.
+    Accounts(Database& database, Clock clock, bool trustPlatformIds);
+
+    // The platform sign-in that a form names, or an empty text when it signs in with a login and password.
+    std::string platformOf(const Form& form) const;
 
     std::optional<Account> withLogin(const std::string& login);
     std::optional<Account> withPlatform(const std::string& platform);
@@ -34,6 +38,7 @@ public:
     // As find(), but a missing account refuses the request too.
     Account verify(const Form& form);
 
+    // Refuses the request, without looking, while the account waits out a run of wrong passwords.
     bool isPassword(const Account& account, const std::string& password);
     std::string hashPassword(const std::string& password);
     // Whether a player other than the one called `ownName` has the name.
@@ -50,8 +55,12 @@ private:
     using Digest = std::array<unsigned char, 32>;
 
     Digest digestOf(const std::string& password) const;
+    bool matches(const Account& account, const std::string& password);
 
     Database& database_;
+    Clock clock_;
+    bool trustPlatformIds_;
+    FailedPasswords failures_;
     // Argon2 is slow on purpose and every request carries the password, so one that has matched its hash is
     // remembered as a digest, under a key that lasts for this run only.
     Digest digestKey_;

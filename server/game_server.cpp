@@ -62,8 +62,8 @@ struct GameServer::State {
           offers(Offers::load(options.catalogueDir, catalogue)),
           folder(options.dataDir),
           database(folder.privateFile("server.db")),
-          accounts(database),
           clock(options.clock ? options.clock : systemTime),
+          accounts(database, clock, options.trustPlatformIds),
           random(options.seed != 0 ? options.seed : std::random_device{}()) {}
 
     const Endpoints endpoints = allEndpoints();
@@ -73,8 +73,8 @@ struct GameServer::State {
     const Offers offers;
     const DataFolder folder;
     Database database;
-    Accounts accounts;
     Clock clock;
+    Accounts accounts;
     Random random;
     std::mutex mutex;
 };

@@ -2,65 +2,33 @@
 
 #include <httplib.h>
 
-#include <mutex>
-#include <set>
 #include <thread>
 
 #include "server/certificate.h"
+#include "server/connections.h"
 #include "server/data_folder.h"
 #include "server/game_server.h"
+#include "server/worker_pool.h"
 
 namespace sixfold::server {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-constexpr std::size_t kThreads = 8;
 constexpr std::size_t kLongestBody = 8192;
 constexpr std::size_t kRequestsPerConnection = 100'000;
-constexpr Seconds kIdleConnectionLife = 20;
 constexpr int kNotFound = 404;
 
-// The sockets of a TLS context's live connections. httplib stops only once every idle connection has timed
-// out and gives no way to reach them, so they are followed through OpenSSL's hooks and hung up from here.
-class Connections {
-public:
-    void follow(SSL_CTX* context) {
-        SSL_CTX_set_app_data(context, this);
-        SSL_CTX_set_info_callback(context, noteOpened);
-    }
-
-    void hangUp() {
-        const std::scoped_lock lock(mutex_);
-        closing_ = true;
-        for (const SSL* connection : live_) shutdown(SSL_get_fd(connection), SHUT_RDWR);
-    }
-
-private:
-    static int slot() {
-        static const int index = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, noteClosed);
-        return index;
-    }
-
-    static void noteOpened(const SSL* connection, int event, int) {
-        if (event != SSL_CB_HANDSHAKE_START) return;
-        auto* self = static_cast<Connections*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(connection)));
-        SSL_set_ex_data(const_cast<SSL*>(connection), slot(), self);
-        const std::scoped_lock lock(self->mutex_);
-        self->live_.insert(connection);
-        if (self->closing_) shutdown(SSL_get_fd(connection), SHUT_RDWR);
-    }
-
-    static void noteClosed(void* connection, void* follower, CRYPTO_EX_DATA*, int, long, void*) {
-        auto* self = static_cast<Connections*>(follower);
-        if (!self) return;
-        const std::scoped_lock lock(self->mutex_);
-        self->live_.erase(static_cast<const SSL*>(connection));
-    }
-
-    std::mutex mutex_;
-    std::set<const SSL*> live_;
-    bool closing_ = false;
-};
+// A hostile program on the machine may open connections and send nothing, or send slowly. Each connection
+// holds a worker thread, so connections get little time, and the threads are many.
+constexpr std::size_t kMostThreads = 256;
+constexpr std::chrono::seconds kThreadIdleLife{10};
+// From the start of a connection, or from its last reply, to the end of its next request.
+constexpr std::chrono::seconds kRequestTime{2};
+// Each wait for a read or a write, the handshake's included.
+constexpr std::chrono::seconds kReadTime{1};
+constexpr std::chrono::seconds kWriteTime{2};
+// Between one request and the next; a client that waits longer opens a new connection.
+constexpr time_t kKeepAliveSeconds = 1;
 
 // httplib's default would let a second server share the port.
 void allowQuickRestart(socket_t socket) {
@@ -99,14 +67,21 @@ public:
 private:
     void configure() {
         connections_.follow(https_->ssl_context());
-        https_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+        https_->new_task_queue = [] { return new WorkerPool(kMostThreads, kThreadIdleLife); };
         https_->set_socket_options(allowQuickRestart)
             .set_tcp_nodelay(true)
             .set_keep_alive_max_count(kRequestsPerConnection)
-            .set_keep_alive_timeout(kIdleConnectionLife)
+            .set_keep_alive_timeout(kKeepAliveSeconds)
+            .set_read_timeout(kReadTime)
+            .set_write_timeout(kWriteTime)
             .set_payload_max_length(kLongestBody)
+            // Called for every reply, so each one starts the time for the connection's next request.
+            .set_logger([this](const httplib::Request& request, const httplib::Response&) {
+                connections_.answered(request.ssl);
+            })
             .Post(R"(/02_qx/1000_sv/(\w{1,64}\.php))",
                   [this](const httplib::Request& request, httplib::Response& response) {
+                      connections_.answering(request.ssl);
                       answer(request, response);
                   });
     }
@@ -132,7 +107,7 @@ private:
 
     GameServer game_;
     std::filesystem::path certificate_;
-    Connections connections_;
+    Connections connections_{kRequestTime};
     std::optional<httplib::SSLServer> https_;
     int port_ = 0;
     std::thread listener_;

@@ -16,6 +16,9 @@ struct ServerOptions {
     int port = 0;            // 0: any free one
     std::uint64_t seed = 0;  // 0: a different one at each start
     Clock clock;             // empty: the system's; it is called on the server's threads
+    // A platform sign-in carries only the platform's user id, which anyone could send. Only where the
+    // sign-ins are scripted, as in tests, may the server take that id as proof.
+    bool trustPlatformIds = false;
 };
 
 // The game server behind HTTPS on loopback, at https://127.0.0.1:PORT/02_qx/1000_sv/. It answers on its own

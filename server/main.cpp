@@ -49,6 +49,9 @@ int main(int argc, char** argv) try {
     app.add_option("--data-dir", options.dataDir, "Folder of the saves and of server.crt")
         ->capture_default_str();
     app.add_option("--seed", options.seed, "Makes drops and summons repeatable");
+    app.add_flag(
+        "--trust-platform-ids", options.trustPlatformIds,
+        "Take a platform's user id alone as a sign-in; only for clients whose sign-ins are scripted");
     CLI11_PARSE(app, argc, argv);
 
     serveUntilStopped(options);

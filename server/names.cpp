@@ -13,7 +13,8 @@ namespace {
 constexpr int kNoPassword = 91046;
 constexpr int kPasswordsDiffer = 91049;
 constexpr int kBadPasswordLength = 91050;
-constexpr std::size_t kShortestPassword = 4;
+// Shorter ones fall to guessing too soon, however slowly the guesses are let through.
+constexpr std::size_t kShortestPassword = 8;
 constexpr std::size_t kLongestPassword = 64;
 
 struct Letters {

@@ -12,7 +12,7 @@ class Accounts;
 void requireFreeLogin(Accounts& accounts, const std::string& login);
 // 2 to 12 letters and digits of Korean, English or Japanese that no other player has.
 void requireFreeName(Accounts& accounts, const std::string& name, const std::string& ownName = "");
-// 4 to 64 bytes, typed the same twice.
+// 8 to 64 bytes, typed the same twice.
 void requireNewPassword(const std::string& password, const std::string& repeated);
 
 }  // namespace sixfold::server

@@ -50,8 +50,9 @@ Reward grantHero(const Catalogue& catalogue, Player& player, int heroId) {
 Reward grantEquipment(const Catalogue& catalogue, Player& player, const Reward& reward) {
     const EquipDef& kind = catalogue.equipment.at(reward.id);
     if (std::ssize(player.equipment) + reward.amount > catalogue.limits.maxEquipment) {
-        return grant(catalogue, player,
-                     {RewardType::kGold, 0, salePrice(catalogue, kind.price) * reward.amount});
+        const std::int64_t worth = std::int64_t{salePrice(catalogue, kind.price)} * reward.amount;
+        gain(player.wallet.gold, worth);
+        return {RewardType::kGold, 0, static_cast<int>(worth)};
     }
     for (int piece = 0; piece < reward.amount; ++piece) {
         const int id = player.newSerial();
@@ -73,12 +74,12 @@ Reward grant(const Catalogue& catalogue, Player& player, const Reward& reward) {
         case RewardType::kHero: return grantHero(catalogue, player, reward.id);
         case RewardType::kEquipment: return grantEquipment(catalogue, player, reward);
         case RewardType::kItem:
-            addCapped(player.items[catalogue.items.at(reward.id).id], reward.amount);
+            gain(player.items[catalogue.items.at(reward.id).id], reward.amount);
             return reward;
         case RewardType::kSkin:
             if (player.skins.insert(catalogue.skin(reward.id).id()).second) return reward;
             return grant(catalogue, player, {RewardType::kSkinTicket});
-        default: addCapped(wealthOf(reward.type).balance(player.wallet), reward.amount); return reward;
+        default: gain(wealthOf(reward.type).balance(player.wallet), reward.amount); return reward;
     }
 }
 

@@ -9,7 +9,8 @@
 namespace sixfold::server {
 
 // Gives the reward and returns what was really given: a hero the player has turns into that hero's souls, a
-// skin the player has into a skin ticket, and equipment that finds the armoury full into its sale price.
+// skin the player has into a skin ticket, and equipment that finds the armoury full into its sale price. One
+// that would pass what can be held refuses the request, as gain() does.
 Reward grant(const Catalogue& catalogue, Player& player, const Reward& reward);
 inline Reward grant(Request& request, const Reward& reward) {
     return grant(request.catalogue, request.player, reward);

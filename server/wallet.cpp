@@ -26,8 +26,9 @@ Seconds untilRefill(const Gauge& gauge, const Refill& rule, Seconds now) {
     return gauge.amount >= rule.cap ? 0 : gauge.since + rule.step - now;
 }
 
-void addCapped(int& balance, std::int64_t amount) {
-    balance = static_cast<int>(std::min(balance + amount, kMostHeld));
+void gain(int& balance, std::int64_t amount) {
+    require(amount >= 0 && balance + amount <= kMostHeld, kTooMuchToHold);
+    balance += static_cast<int>(amount);
 }
 
 void payGold(Player& player, std::int64_t price) {

@@ -23,8 +23,9 @@ Seconds untilRefill(const Gauge& gauge, const Refill& rule, Seconds now);
 // Well short of what the client's numbers can hold.
 inline constexpr std::int64_t kMostHeld = 999'999'999;
 
-// Adds to a balance or a count, up to kMostHeld.
-void addCapped(int& balance, std::int64_t amount);
+// Every gain goes through here: one that would take a balance or a count past kMostHeld refuses the request
+// whole, since a gain cut at the cap would take the price and give less than was paid for.
+void gain(int& balance, std::int64_t amount);
 
 // The values are the price type codes of the wire.
 enum class Currency { kGold = 0, kRunes = 1 };

@@ -19,7 +19,7 @@ constexpr int kDeleted = 91089;
 
 Reply link(OpenRequest& request) {
     Accounts& accounts = request.accounts;
-    const std::string platform = platformOf(request.form);
+    const std::string platform = accounts.platformOf(request.form);
     require(!platform.empty(), kNotAPlatform);
     std::optional<Account> account = accounts.withLogin(request.form.text("id"));
     require(account.has_value(), kNothingToLink);
@@ -39,7 +39,7 @@ Reply tellLogin(OpenRequest& request) {
 Reply breakLink(OpenRequest& request) {
     const Form& form = request.form;
     Account account = request.accounts.verify(form);
-    require(!platformOf(form).empty(), kNotLinked);
+    require(!request.accounts.platformOf(form).empty(), kNotLinked);
     if (account.login.empty()) {
         requireFreeLogin(request.accounts, form.text("id"));
         account.login = form.text("id");

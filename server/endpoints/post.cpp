@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <utility>
 
 #include "server/endpoints.h"
 #include "server/lobby.h"
@@ -51,12 +50,27 @@ Reply receivePost(Request& request) {
     return Reply().add("data", data);
 }
 
-Reply receiveAllPosts(Request& request) {
-    const std::map<int, Post> posts = std::exchange(request.player.posts, {});
-    for (const auto& [id, post] : posts) {
-        for (const Reward& attachment : post.attachments) grant(request, attachment);
+// Gives the letter's rewards, or leaves the player as it was when one of them would pass what can be held.
+bool receiveWhole(Request& request, const Post& post) {
+    Player trial = request.player;
+    try {
+        for (const Reward& attachment : post.attachments) grant(request.catalogue, trial, attachment);
+    } catch (const Refusal& refusal) {
+        if (refusal.text != kTooMuchToHold) throw;
+        return false;
     }
-    return Reply().add("data", walletAndPostCount(request.player).add("getCnt", posts.size()));
+    request.player = std::move(trial);
+    return true;
+}
+
+// A letter that cannot be received whole stays in the box.
+Reply receiveAllPosts(Request& request) {
+    const std::map<int, Post> posts = request.player.posts;
+    for (const auto& [id, post] : posts) {
+        if (receiveWhole(request, post)) request.player.posts.erase(id);
+    }
+    const std::size_t received = posts.size() - request.player.posts.size();
+    return Reply().add("data", walletAndPostCount(request.player).add("getCnt", received));
 }
 
 Reply redeemCoupon(Request& request) {

@@ -68,12 +68,7 @@ Reply buy(Request& request) {
     require(ware.goods.amount > 0, kSoldOut);
     require(count > 0, kWrongAmount);
     require(count <= ware.goods.amount, kMoreThanStock);
-    if (ware.goods.type == RewardType::kEquipment) {
-        requireArmouryRoom(request.catalogue, player, count);
-    } else {
-        // Beyond the cap the pieces would be paid for and never arrive.
-        require(itemCount(player, ware.goods.id) + std::int64_t{count} <= kMostHeld, kWrongAmount);
-    }
+    if (ware.goods.type == RewardType::kEquipment) requireArmouryRoom(request.catalogue, player, count);
 
     pay(player, ware.forRunes ? Currency::kRunes : Currency::kGold, std::int64_t{ware.price} * count);
     ware.goods.amount -= count;

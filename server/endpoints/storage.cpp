@@ -48,8 +48,8 @@ Handful takeNamedItems(Request& request) {
     return {request.catalogue.items.at(item), count};
 }
 
-void openChests(Request& request, const Handful& chests) {
-    for (int opened = 0; opened < chests.count * chests.item.value; ++opened) {
+void openChests(Request& request, const Handful& chests, std::int64_t count) {
+    for (std::int64_t opened = 0; opened < count; ++opened) {
         requireArmouryRoom(request.catalogue, request.player, 1);
         grant(request.catalogue, request.player,
               request.offers.chests.at(chests.item.id).drops.draw(request.random));
@@ -58,17 +58,15 @@ void openChests(Request& request, const Handful& chests) {
 
 Reply useItem(Request& request) {
     const Handful used = takeNamedItems(request);
-    const int amount = used.item.value * used.count;
+    // In 64 bits: a full stack's worth passes what an int holds.
+    const std::int64_t amount = std::int64_t{used.item.value} * used.count;
+    Wallet& wallet = request.player.wallet;
     switch (used.item.use) {
         case ItemUse::kNothing: refuse(kCannotUse);
-        case ItemUse::kGold:
-            grant(request.catalogue, request.player, {.type = RewardType::kGold, .amount = amount});
-            break;
-        case ItemUse::kStamina:
-            grant(request.catalogue, request.player, {.type = RewardType::kStamina, .amount = amount});
-            break;
-        case ItemUse::kChest: openChests(request, used); break;
-        case ItemUse::kSummon: addCapped(freeSummons(request, kRunePool).amount, amount); break;
+        case ItemUse::kGold: gain(wallet.gold, amount); break;
+        case ItemUse::kStamina: gain(wallet.stamina.amount, amount); break;
+        case ItemUse::kChest: openChests(request, used, amount); break;
+        case ItemUse::kSummon: gain(freeSummons(request, kRunePool).amount, amount); break;
     }
     return Reply().val(amount).add("data", storageWallet(request.player));
 }
@@ -76,7 +74,7 @@ Reply useItem(Request& request) {
 Reply sellItems(Request& request) {
     const Handful sold = takeNamedItems(request);
     const auto earned = std::int64_t{salePrice(request.catalogue, sold.item.price)} * sold.count;
-    addCapped(request.player.wallet.gold, earned);
+    gain(request.player.wallet.gold, earned);
     request.player.count(Deed::kSell, sold.count);
     return Reply().val(earned).add("data", walletRow(request.player));
 }
@@ -95,7 +93,7 @@ Reply listEquipment(Request& request) {
 Reply sellEquipment(Request& request) {
     Player& player = request.player;
     int sold = 0;
-    int earned = 0;
+    std::int64_t earned = 0;
     for (int slot = 0; slot < kSaleSlots; ++slot) {
         const int id = request.form.number(fmt::format("eIdx{}", slot));
         if (id == kNone) continue;
@@ -106,7 +104,7 @@ Reply sellEquipment(Request& request) {
         ++sold;
     }
     require(sold > 0, kWrongAmount);
-    addCapped(player.wallet.gold, earned);
+    gain(player.wallet.gold, earned);
     player.count(Deed::kSell, sold);
     return Reply().val(earned);
 }

@@ -84,7 +84,7 @@ int payForDraws(Request& request, const SummonCard& card) {
     require(order == 0 || order == 1, kWrongSummonCount);
     const bool many = order == 1;
     if (payment != kFreePayment) {
-        pay(request.player, card.currency, card.price * (many ? card.multiple : 1), payment);
+        pay(request.player, card.currency, std::int64_t{card.price} * (many ? card.multiple : 1), payment);
         return many ? card.multiple + card.bonus : 1;
     }
     require(card.pool != kNone, kNoFreeSummons);
@@ -105,11 +105,12 @@ Reply summon(Request& request) {
 
     Reply reply;
     const int epicSoulsBefore = itemCount(request.player, kEpicSoul);
-    for (int draw = 0; draw < draws; ++draw)
+    // The epic souls come with each draw, so that no product of a count can overflow.
+    for (int draw = 0; draw < draws; ++draw) {
         reply.add("result", rewardRow(request.catalogue, grant(request.catalogue, request.player,
                                                                card.drops.draw(request.random))));
-    if (card.epicSouls > 0)
-        grant(request.catalogue, request.player, {RewardType::kItem, kEpicSoul, card.epicSouls * draws});
+        grant(request.catalogue, request.player, {RewardType::kItem, kEpicSoul, card.epicSouls});
+    }
     request.player.count(Deed::kSummon, draws);
     return reply.add(
         "data", summonerRow(request).add("getEpic", itemCount(request.player, kEpicSoul) - epicSoulsBefore));

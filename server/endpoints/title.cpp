@@ -98,7 +98,7 @@ Player newPlayer(const OpenRequest& request) {
 Reply join(OpenRequest& request) {
     const Form& form = request.form;
     request.lobby.service.requireOpen(request.now);
-    Account account{.platform = platformOf(form)};
+    Account account{.platform = request.accounts.platformOf(form)};
     if (account.platform.empty()) {
         requireFreeLogin(request.accounts, form.text("id"));
         requireNewPassword(form.text("pass"), form.text("pass2"));

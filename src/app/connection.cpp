@@ -11,11 +11,12 @@ Connection::Connection(const Options& options, std::function<std::int64_t()> ser
         http_ = makeCurlClient(options.caFile);
         return;
     }
-    localServer_ =
-        std::make_unique<server::LocalServer>(server::ServerOptions{.dataDir = options.dataDir,
-                                                                    .catalogueDir = assetsDir() / "catalogue",
-                                                                    .seed = options.seed.value_or(0),
-                                                                    .clock = std::move(serverClock)});
+    localServer_ = std::make_unique<server::LocalServer>(
+        server::ServerOptions{.dataDir = options.dataDir,
+                              .catalogueDir = assetsDir() / "catalogue",
+                              .seed = options.seed.value_or(0),
+                              .clock = std::move(serverClock),
+                              .trustPlatformIds = options.trustPlatformIds});
     config_.gameHost = "127.0.0.1:" + std::to_string(localServer_->port());
     http_ = makeCurlClient(localServer_->certificate());
 }

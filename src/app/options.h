@@ -19,6 +19,9 @@ struct Options {
     int width = 1280, height = 720;
     bool verbose = false;
     std::filesystem::path script;
+    /// Lets the local server take a platform's user id alone as a sign-in. The wire carries no proof of it,
+    /// so only the driver, whose sign-ins are scripted, sets this.
+    bool trustPlatformIds = false;
 };
 
 enum class Program { Game, Driver };

@@ -27,6 +27,15 @@ private:
     ScratchFolder edited_;
 };
 
+// For the tests that sign in through a platform, as only scripted sign-ins may.
+class TrustingAccountsTest : public AccountsTest {
+protected:
+    TrustingAccountsTest() {
+        trustPlatformIds = true;
+        restart();
+    }
+};
+
 TEST_F(AccountsTest, LoginTellsKnownUnknownAndWrongApartAndAlwaysCarriesTheTables) {
     const std::pair<Form, int> cases[] = {{{}, 1},
                                           {{{"id", "CAPTAIN"}}, 1},
@@ -34,7 +43,7 @@ TEST_F(AccountsTest, LoginTellsKnownUnknownAndWrongApartAndAlwaysCarriesTheTable
                                           {{{"pass", "guess"}}, 91042},
                                           {{{"vType", 1}}, 92008},
                                           {{{"lType", 0}}, 91002},
-                                          {{{"lType", 1}}, 91003}};
+                                          {{{"lType", 1}}, 91002}};
     for (const auto& [form, expected] : cases) {
         const nlohmann::json reply = call(kLogin, form);
         EXPECT_EQ(codeOf(reply), expected);
@@ -74,6 +83,7 @@ TEST_F(AccountsTest, ARefusedJoinMakesNoAccount) {
     EXPECT_EQ(code(kJoin, {{"pass", "other"}, {"pass2", "other"}}), 91015);
     EXPECT_EQ(code(kJoin, {{"id", "rider"}, {"pass2", "typo"}}), 91049);
     EXPECT_EQ(code(kJoin, {{"id", "rider"}, {"pass", "abc"}, {"pass2", "abc"}}), 91050);
+    EXPECT_EQ(code(kJoin, {{"id", "rider"}, {"pass", "seven77"}, {"pass2", "seven77"}}), 91050);
     EXPECT_EQ(code(kLogin, {{"id", "rider"}}), 0);
     EXPECT_EQ(code(kLogin), 1);
 }
@@ -94,7 +104,7 @@ TEST_F(AccountsTest, StoryProgressOnlyRisesAndANameBelongsToOnePlayer) {
     expectRefused("0210_talk_name.php", {{"name", "aldric"}}, 91023);
 }
 
-TEST_F(AccountsTest, LinkingNeedsThePasswordAndBreakingSetsANewOne) {
+TEST_F(TrustingAccountsTest, LinkingNeedsThePasswordAndBreakingSetsANewOne) {
     ASSERT_EQ(code("0210_talk_name.php", {{"name", "Aldric"}}), 0);
     const Form guessing = platform("g-1").set({"pass", "guess"});
     EXPECT_EQ(call(kLogin, guessing)["user"][0]["id"], "");
@@ -108,22 +118,65 @@ TEST_F(AccountsTest, LinkingNeedsThePasswordAndBreakingSetsANewOne) {
     EXPECT_EQ(code("0013_account_delete.php"), 91087);
 
     EXPECT_EQ(call("0011_account_getID.php", platform("g-1"))["user"][0]["uId"], "captain");
-    ASSERT_EQ(code("0012_account_break.php", platform("g-1").set({"pass", "fresh"}).set({"pass2", "fresh"})),
-              91086);
+    const Form breaking = platform("g-1").set({"pass", "fresh start"}).set({"pass2", "fresh start"});
+    ASSERT_EQ(code("0012_account_break.php", breaking), 91086);
     EXPECT_EQ(code(kLogin, platform("g-1")), 0);
     EXPECT_EQ(code(kLogin), 91042);
-    EXPECT_EQ(call(kLogin, {{"pass", "fresh"}})["user"][0]["name"], "Aldric");
+    EXPECT_EQ(call(kLogin, {{"pass", "fresh start"}})["user"][0]["name"], "Aldric");
 }
 
-TEST_F(AccountsTest, APlatformAccountCannotBreakIntoAnothersLogin) {
-    Form newcomer = platform("g-1").set({"pass", "fresh"}).set({"pass2", "fresh"});
+TEST_F(TrustingAccountsTest, APlatformAccountCannotBreakIntoAnothersLogin) {
+    Form newcomer = platform("g-1").set({"pass", "fresh start"}).set({"pass2", "fresh start"});
     ASSERT_EQ(code(kJoin, newcomer), 91029);
     EXPECT_EQ(code(kJoin, newcomer), 91038);
     EXPECT_EQ(call("0011_account_getID.php", newcomer)["user"][0]["uId"], "");
     EXPECT_EQ(code("0012_account_break.php", newcomer), 91015);
     EXPECT_EQ(code("0012_account_break.php", newcomer.set({"id", "rider"})), 91086);
-    EXPECT_EQ(code(kLogin, ownAccount("rider", "fresh")), 1);
+    EXPECT_EQ(code(kLogin, ownAccount("rider", "fresh start")), 1);
     EXPECT_EQ(code(kLogin), 1);
+}
+
+TEST_F(AccountsTest, APlatformIdAloneGetsNothingFromAServerThatDoesNotTrustIt) {
+    // Without the fixture's login and password.
+    const auto alone = [&](std::string_view file, const Form& form) {
+        return nlohmann::json::parse(server->handle(file, form));
+    };
+    const Form stranger{{"lType", 2}, {"pId", "g-7"}, {"vType", 0}};
+    EXPECT_EQ(codeOf(alone(kJoin, stranger)), 91002);
+    const nlohmann::json lobby = alone("0400_main.php", stranger);
+    EXPECT_EQ(codeOf(lobby), 91002);
+    EXPECT_FALSE(lobby.contains("main"));
+    const Form claim = platform("g-7");
+    for (const char* file : {"0010_account_linking.php", "0011_account_getID.php", "0012_account_break.php",
+                             "0013_account_delete.php", kLogin, kJoin})
+        expectRefused(file, claim, 91002);
+
+    trustPlatformIds = true;
+    restart();
+    EXPECT_EQ(codeOf(alone(kLogin, Form(stranger).set({"id", ""}).set({"pass", ""}))), 0) << "none was made";
+    EXPECT_EQ(call(kLogin, claim)["user"][0]["id"], "captain") << "nor linked, so it is offered";
+}
+
+TEST_F(AccountsTest, WrongPasswordsShutTheAccountForAWhileThatGrows) {
+    const auto wrong = [&] { return code(kLogin, {{"pass", "guess"}}); };
+    for (int attempt = 0; attempt < 5; ++attempt) ASSERT_EQ(wrong(), 91042);
+    // Shut, even to the right password, so that a guess learns nothing.
+    for (const Seconds shut : {30, 60, 120, 240, 480, 900, 900}) {
+        EXPECT_EQ(code(kLogin), 91182);
+        EXPECT_EQ(code("0400_main.php"), 91182);
+        advance(shut - 1);
+        EXPECT_EQ(wrong(), 91182) << "a try while shut is not counted";
+        advance(1);
+        EXPECT_EQ(wrong(), 91042) << shut;
+    }
+    advance(900);
+    EXPECT_EQ(code(kLogin), 1);
+    for (int attempt = 0; attempt < 5; ++attempt)
+        ASSERT_EQ(wrong(), 91042) << "the right one cleared the count";
+    EXPECT_EQ(wrong(), 91182);
+
+    join("rival");
+    EXPECT_EQ(code(kLogin), 1) << "only the account guessed at is shut";
 }
 
 TEST_F(AccountsTest, DeletingFreesTheLoginAndTheName) {

@@ -63,8 +63,11 @@ Player ServerTest::player() {
 }
 
 void ServerTest::restart(const fs::path& catalogue) {
-    server.emplace(ServerOptions{
-        .dataDir = dataFolder.path(), .catalogueDir = catalogue, .seed = 1, .clock = [this] { return now; }});
+    server.emplace(ServerOptions{.dataDir = dataFolder.path(),
+                                 .catalogueDir = catalogue,
+                                 .seed = 1,
+                                 .clock = [this] { return now; },
+                                 .trustPlatformIds = trustPlatformIds});
 }
 
 }  // namespace sixfold::server

@@ -50,6 +50,8 @@ protected:
 
     ScratchFolder dataFolder;
     Seconds now = kStart;
+    // Set before restart() by the tests that sign in through a platform.
+    bool trustPlatformIds = false;
     std::optional<GameServer> server;
     Form account;
 };

@@ -146,11 +146,5 @@ TEST_F(LobbyTest, LimitsHoldUntilTheirGoodsRenew) {
     EXPECT_EQ(event(3)["val1"], 0);
 }
 
-TEST_F(LobbyTest, GoldStopsShortOfOverflowing) {
-    edit([](Player& player) { player.wallet.gold = 999'999'000; });
-    ASSERT_EQ(buy(12), 91057);
-    EXPECT_EQ(player().wallet.gold, 999'999'999);
-}
-
 }  // namespace
 }  // namespace sixfold::server

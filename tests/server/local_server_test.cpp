@@ -47,11 +47,11 @@ TEST_F(LocalServerTest, SpeaksTheWireUnderACertificateThatLasts) {
     }
     httplib::SSLClient client("127.0.0.1", server.port());
     client.set_ca_cert_path(trusted);
-    // The password is "a &+b", escaped twice in two different ways.
+    // The password is "a &+b cd", escaped twice in two different ways.
     EXPECT_EQ(post(client, "0120_title_Join.php",
-                   "lType=-1&id=rider&pass=a%2B%2526%252Bb&pass2=a%2520%2526%252bb&vType=0"),
+                   "lType=-1&id=rider&pass=a%2B%2526%252Bb%2Bcd&pass2=a%2520%2526%252bb%2520cd&vType=0"),
               91029);
-    const std::string account = "lType=-1&id=rider&pass=a%2B%2526%252Bb&";
+    const std::string account = "lType=-1&id=rider&pass=a%2B%2526%252Bb%2Bcd&";
     EXPECT_EQ(post(client, "0440_main_change_name.php", account + "name=%EA%B0%80%EB%82%98"), 91179);
     EXPECT_EQ(post(client, "0440_main_change_name.php", account + "name=%2541b"), 91022) << "decoded twice";
     for (const char* broken : {"name=%", "name=%4", "name=%zz", "sCount=%25"}) {

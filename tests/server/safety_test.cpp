@@ -34,8 +34,10 @@ Form everyFieldAs(const std::string& value) {
 TEST_F(SafetyTest, EveryEndpointOfAPlayerRefusesAWrongPasswordAndAMissingAccount) {
     for (const auto& [file, handler] : server->endpoints().guarded) {
         expectRefused(file, everyFieldAs("1").set({"pass", "guess"}), 91042);
+        // The right password clears the count of wrong ones, which would soon shut the account.
+        ASSERT_EQ(code("0110_title_user.php"), 1);
         expectRefused(file, everyFieldAs("1").set({"id", "' OR 1=1 --"}), 91045);
-        expectRefused(file, everyFieldAs("1").set({"lType", 2}).set({"pId", "nobody"}), 91045);
+        expectRefused(file, everyFieldAs("1").set({"lType", 2}).set({"pId", "nobody"}), 91002);
         EXPECT_EQ(codeOf(nlohmann::json::parse(server->handle(file, {}))), 91005) << file;
     }
 }
@@ -86,6 +88,8 @@ TEST_F(SafetyTest, NothingOneAccountSendsTouchesAnother) {
 
 TEST_F(SafetyTest, AKillInTheMiddleOfPurchasesLeavesEachWholeOrAbsent) {
     // A platform account, so that no time goes into password hashing.
+    trustPlatformIds = true;
+    restart();
     account = {{"lType", 1}, {"pId", "buyer"}, {"vType", 0}};
     ASSERT_EQ(code("0120_title_Join.php"), 91029);
     constexpr int kRunes = 5'000'000;

@@ -72,7 +72,7 @@ TEST_F(ShopTest, NoPurchaseCarriesAStackPastWhatCanBeHeld) {
     setWallet(1800, 0, 0);
     call("0600_shop.php");
     edit([](Player& player) { player.items[1] = kMostHeld - 3; });
-    expectRefused(kBuy, order(kManualShelf, 4), 91163);
+    expectRefused(kBuy, order(kManualShelf, 4), 91161);
     EXPECT_EQ(code(kBuy, order(kManualShelf, 3)), 0);
     EXPECT_EQ(held(1), kMostHeld);
     EXPECT_EQ(gold(), 1500);

@@ -8,8 +8,12 @@ Session::Session(const std::filesystem::path& catalogue, std::uint64_t seed) {
     std::string folder = std::filesystem::temp_directory_path() / "sixfold-campaign-XXXXXX";
     if (!mkdtemp(folder.data())) throw std::runtime_error("Cannot make " + folder);
     folder_ = folder;
-    server_.emplace(server::ServerOptions{
-        .dataDir = folder_, .catalogueDir = catalogue, .seed = seed, .clock = [this] { return now_; }});
+    // The campaigner signs in as a platform account of its own making, which no password slows down.
+    server_.emplace(server::ServerOptions{.dataDir = folder_,
+                                          .catalogueDir = catalogue,
+                                          .seed = seed,
+                                          .clock = [this] { return now_; },
+                                          .trustPlatformIds = true});
     call("0120_title_Join.php");
     stores_.loadBaseData(call("0110_title_user.php"));
 }

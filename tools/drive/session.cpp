@@ -11,6 +11,8 @@ namespace {
 
 Options prepared(Options options, const TemporaryFolder& temporary) {
     if (options.dataDir.empty()) options.dataDir = temporary.path();
+    // The platform services here are scripted, so the ids that they sign in with are the script's own.
+    options.trustPlatformIds = true;
     startLog(options.verbose);
     return options;
 }

@@ -1,0 +1,175 @@
+// A hostile program on the same machine, against the server over its real connections.
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include "server/local_server.h"
+#include "tests/server/fixture.h"
+
+namespace sixfold::server {
+namespace {
+
+using std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr Seconds kStart = 20'458 * kDay;
+
+int connectTo(int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    return socket;
+}
+
+// A connection that has shaken hands and then says nothing, or only what it is told to.
+class TlsSession {
+public:
+    TlsSession(SSL_CTX* context, int port) : socket_(connectTo(port)), tls_(SSL_new(context)) {
+        SSL_set_fd(tls_, socket_);
+        EXPECT_EQ(SSL_connect(tls_), 1);
+        fcntl(socket_, F_SETFL, O_NONBLOCK);
+    }
+    TlsSession(const TlsSession&) = delete;
+    TlsSession& operator=(const TlsSession&) = delete;
+    ~TlsSession() {
+        SSL_free(tls_);
+        close(socket_);
+    }
+
+    void send(std::string_view bytes) { SSL_write(tls_, bytes.data(), static_cast<int>(bytes.size())); }
+    // What the server sends within that time. `open` turns false once it hangs up.
+    std::string receive(std::chrono::milliseconds time) {
+        std::string received;
+        char buffer[4096];
+        for (const auto end = steady_clock::now() + time; open && steady_clock::now() < end;) {
+            const int read = SSL_read(tls_, buffer, sizeof buffer);
+            if (read > 0) {
+                received.append(buffer, static_cast<std::size_t>(read));
+            } else if (SSL_get_error(tls_, read) == SSL_ERROR_WANT_READ) {
+                std::this_thread::sleep_for(10ms);
+            } else {
+                open = false;
+            }
+        }
+        return received;
+    }
+
+    bool open = true;
+
+private:
+    int socket_;
+    SSL* tls_;
+};
+
+class HostileClientTest : public testing::Test {
+protected:
+    HostileClientTest() { std::signal(SIGPIPE, SIG_IGN); }
+    ~HostileClientTest() override { SSL_CTX_free(tlsContext_); }
+
+    int login(const std::string& password, httplib::SSLClient& client) const {
+        const auto reply = client.Post("/02_qx/1000_sv/0110_title_user.php",
+                                       "lType=-1&pId=&vType=0&id=owner&pass=" + password,
+                                       "application/x-www-form-urlencoded");
+        return reply ? codeOf(nlohmann::json::parse(reply->body)) : 0;
+    }
+    int login(const std::string& password) const { return login(password, *connect()); }
+
+    std::unique_ptr<httplib::SSLClient> connect() const {
+        auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", server_.port());
+        client->set_ca_cert_path(server_.certificate());
+        client->set_keep_alive(true);
+        client->set_tcp_nodelay(true);
+        return client;
+    }
+
+    void join() const {
+        const auto reply = connect()->Post("/02_qx/1000_sv/0120_title_Join.php",
+                                           "lType=-1&pId=&vType=0&id=owner&pass=secret123&pass2=secret123",
+                                           "application/x-www-form-urlencoded");
+        ASSERT_TRUE(reply);
+        ASSERT_EQ(codeOf(nlohmann::json::parse(reply->body)), 91029);
+    }
+
+    ScratchFolder folder_;
+    std::atomic<Seconds> now_ = kStart;
+    const LocalServer server_{{.dataDir = folder_.path(), .catalogueDir = catalogueFolder(), .clock = [this] {
+                                   return now_.load();
+                               }}};
+    SSL_CTX* tlsContext_ = SSL_CTX_new(TLS_client_method());
+};
+
+TEST_F(HostileClientTest, GuessingOnFourConnectionsChecksAFewPasswordsAndTheOwnerGetsBackIn) {
+    join();
+    // Logged in, so that its digest is remembered and a guess costs the server next to nothing.
+    ASSERT_EQ(login("secret123"), 1);
+    std::atomic<bool> guessing = true;
+    std::atomic<int> checked = 0, answered = 0;
+    std::vector<std::thread> guessers(4);
+    for (int guesser = 0; guesser < 4; ++guesser) {
+        guessers[guesser] = std::thread([&, guesser] {
+            const auto client = connect();
+            for (int guess = 0; guessing; ++guess) {
+                const int code = login(std::to_string(guesser) + "guess" + std::to_string(guess), *client);
+                ++answered;
+                if (code == 91042) ++checked;
+            }
+        });
+    }
+    // Ten seconds of the server's clock, in one of real time.
+    for (int second = 1; second <= 10; ++second) {
+        std::this_thread::sleep_for(100ms);
+        now_ = kStart + second;
+    }
+    guessing = false;
+    for (std::thread& guesser : guessers) guesser.join();
+    EXPECT_GT(answered, 100);
+    EXPECT_LE(checked, 50);
+    now_ = kStart + 10 + 70;
+    EXPECT_EQ(login("secret123"), 1);
+}
+
+TEST_F(HostileClientTest, SilentConnectionsDoNotKeepARealRequestWaiting) {
+    join();
+    std::vector<std::unique_ptr<TlsSession>> sessions(8);
+    for (auto& session : sessions) session = std::make_unique<TlsSession>(tlsContext_, server_.port());
+    std::vector<int> sockets(40);
+    for (int& socket : sockets) socket = connectTo(server_.port());
+
+    const auto before = steady_clock::now();
+    EXPECT_EQ(login("secret123"), 1);
+    EXPECT_LT(steady_clock::now() - before, 2s);
+    for (const int socket : sockets) close(socket);
+}
+
+TEST_F(HostileClientTest, ARequestThatTricklesInIsCutOffFromTheStartOrFromTheLastReply) {
+    const std::string request = "POST /02_qx/1000_sv/0000_input_check.php HTTP/1.1\r\n";
+    for (const bool answeredFirst : {false, true}) {
+        SCOPED_TRACE(answeredFirst);
+        TlsSession slow(tlsContext_, server_.port());
+        if (answeredFirst) {
+            slow.send(request +
+                      "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 16\r\n\r\n" +
+                      "str=rider&type=0");
+            ASSERT_THAT(slow.receive(500ms), testing::HasSubstr("91018"));
+        }
+        const auto before = steady_clock::now();
+        slow.send(request);
+        while (slow.open && steady_clock::now() - before < 8s) {
+            slow.send("X");
+            slow.receive(200ms);
+        }
+        EXPECT_LT(steady_clock::now() - before, 4s);
+    }
+}
+
+}  // namespace
+}  // namespace sixfold::server
