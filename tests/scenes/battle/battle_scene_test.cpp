@@ -1,22 +1,13 @@
 #include "engine/engine.h"
 #include "engine/space/camera.h"
-#include "scenes/battle/scene/battle.h"
-#include "scenes/battle/sim/builtin_battles.h"
 #include "scenes/battle/sim/placement.h"
-#include "tests/scenes/test_game.h"
+#include "tests/scenes/battle/stage_battle_fixture.h"
 
 namespace sixfold::battle {
 namespace {
 
-/// A stage battle between the test battle's armies, which a test may change before it opens.
-class BattleScene : public testing::Test {
+class BattleScene : public StageBattleTest {
 protected:
-    BattleScene() {
-        game.stores().bTest = false;
-        game.stores().handOver = setTest();
-    }
-
-    void open() { ASSERT_TRUE(game.play("open 030_battle; wait idle")); }
     void fight(bool automatic) {
         game.game().settings.setInt(myPrefs::uAuto, automatic);
         open();
@@ -36,12 +27,8 @@ protected:
     }
     std::string text(int id) { return game.game().texts.getText(id); }
 
-    battle& scene() { return static_cast<battle&>(game.scene()); }
-    Unit& unit(int slot) { return scene().field.gUnit[slot]; }
     Camera& camera() { return game.node("fieldObj").camera(); }
     float timeScale() { return game.engine().clock.timeScale; }
-
-    TestGame game;
 };
 
 TEST_F(BattleScene, WritesMissingOptionsAndMendsWildOnes) {

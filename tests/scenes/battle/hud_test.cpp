@@ -1,28 +1,15 @@
 #include "scenes/battle/hud/hud.h"
-#include "scenes/battle/scene/battle.h"
-#include "scenes/battle/sim/builtin_battles.h"
-#include "tests/scenes/test_game.h"
+#include "tests/scenes/battle/stage_battle_fixture.h"
 
 namespace sixfold::battle {
 namespace {
 
 constexpr float kRowAtSixEntries = -728, kSlotPitch = 240;
 
-/// The test battle's armies as a stage battle, which a test may change before it opens.
-class BattleHud : public testing::Test {
+class BattleHud : public StageBattleTest {
 protected:
-    BattleHud() {
-        game.stores().bTest = false;
-        game.stores().handOver = setTest();
-    }
-
-    void open() { ASSERT_TRUE(game.play("open 030_battle; wait idle")); }
-    battle& scene() { return static_cast<battle&>(game.scene()); }
-    Unit& unit(int slot) { return scene().field.gUnit[slot]; }
     Node& entry(int slot) { return game.node("panelMain/MyUnit/Unit_" + std::to_string(unit(slot).idx)); }
     float rowX() { return game.node("panelMain/MyUnit").position().x; }
-
-    TestGame game;
 };
 
 TEST_F(BattleHud, AUnitWithoutAHeroShowsItsClassAndNothingOfAHero) {
