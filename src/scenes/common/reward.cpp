@@ -90,17 +90,16 @@ void showRewardCell(Node& cell, const Texts& texts, const Reward& reward) {
     cell["Cnt"].setText(single || reward.gAmount < 1 ? "" : texts.format(ENUM_UI::COUNT, reward.gAmount));
 }
 
-int showAttachments(const sceneScp& scene, Node& row, std::int64_t owner, const RewardSlots& slots) {
+void showAttachments(const sceneScp& scene, Node& row, std::int64_t owner, const RewardSlots& slots) {
     row.destroyChildren();
     const float side = row.size().y;
-    int made = 0;
     for (std::size_t slot = 0; slot < slots.size(); ++slot) {
         if (slots[slot].empty()) continue;
-        const float x = (side - row.size().x) / 2 + (side + kIconGap) * static_cast<float>(made++);
+        const float x =
+            (side - row.size().x) / 2 + (side + kIconGap) * static_cast<float>(row.children().size());
         Node& icon = scene.spawn("attachItem", row, formatText("Attach_{0}_{1}", owner, slot));
         showRewardIcon(icon.setSize(Vec2{side}).setPosition({x, 0}), scene.texts, slots[slot]);
     }
-    return made;
 }
 
 Vec2 restingPlace(const Node& icon) {

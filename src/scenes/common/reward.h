@@ -69,8 +69,8 @@ void showRewardIcon(Node& icon, const Texts& texts, const Reward& reward);
 void showRewardCell(Node& cell, const Texts& texts, const Reward& reward);
 
 /// Fills `row` with an icon "Attach_<owner>_<slot>" for each slot that is not empty, from its left edge. The
-/// icons are as large as the row is high. Returns how many it made.
-int showAttachments(const sceneScp& scene, Node& row, std::int64_t owner, const RewardSlots& slots);
+/// icons are as large as the row is high.
+void showAttachments(const sceneScp& scene, Node& row, std::int64_t owner, const RewardSlots& slots);
 
 /// Where the card of a held icon shows, from the icon's centre.
 using CardPlace = std::function<Vec2(const Node& icon)>;
