@@ -1,9 +1,11 @@
 #include "server/rewards.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "server/army.h"
 #include "server/belongings.h"
+#include "server/lobby.h"
 #include "server/wallet.h"
 
 namespace sixfold::server {
@@ -80,6 +82,42 @@ Reward grant(const Catalogue& catalogue, Player& player, const Reward& reward) {
             if (player.skins.insert(catalogue.skin(reward.id).id()).second) return reward;
             return grant(catalogue, player, {RewardType::kSkinTicket});
         default: gain(wealthOf(reward.type).balance(player.wallet), reward.amount); return reward;
+    }
+}
+
+std::optional<std::vector<Reward>> grantWhole(const Catalogue& catalogue, Player& player,
+                                              std::span<const Reward> rewards) {
+    // Tried first on a copy, with the post box set aside so that the trial costs the same however full it is.
+    // The real player is then given the same, since granting draws on no chance; references into it stay
+    // good.
+    std::map<int, Post> posts = std::exchange(player.posts, {});
+    Player trial = player;
+    player.posts = std::move(posts);
+    try {
+        for (const Reward& reward : rewards) grant(catalogue, trial, reward);
+    } catch (const Refusal& refusal) {
+        if (refusal.text != kTooMuchToHold) throw;
+        return std::nullopt;
+    }
+    std::vector<Reward> given;
+    given.reserve(rewards.size());
+    for (const Reward& reward : rewards) given.push_back(grant(catalogue, player, reward));
+    return given;
+}
+
+Reward grantOrKeep(const Catalogue& catalogue, Player& player, const Reward& reward,
+                   std::vector<Reward>& kept) {
+    if (auto given = grantWhole(catalogue, player, std::span(&reward, 1))) return given->front();
+    kept.push_back(reward);
+    return reward;
+}
+
+void sendKept(Player& player, std::span<const Reward> kept, Seconds now) {
+    constexpr int kKeptLetter = 4;  // its label and its body
+    // A letter shows five rewards, so that more go in several.
+    for (std::size_t first = 0; first < kept.size(); first += kRewardSlots) {
+        const auto part = kept.subspan(first, std::min(kRewardSlots, kept.size() - first));
+        deliver(player, {kKeptLetter, kKeptLetter, {part.begin(), part.end()}}, now);
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "server/request.h"
 #include "server/reward.h"
@@ -15,6 +17,18 @@ Reward grant(const Catalogue& catalogue, Player& player, const Reward& reward);
 inline Reward grant(Request& request, const Reward& reward) {
     return grant(request.catalogue, request.player, reward);
 }
+
+// Gives all of the rewards and returns what was really given, or gives none and returns nothing when one of
+// them would pass what can be held.
+std::optional<std::vector<Reward>> grantWhole(const Catalogue& catalogue, Player& player,
+                                              std::span<const Reward> rewards);
+
+// For what was earned and cannot be refused, such as a battle's prizes. Gives the reward when it can be held
+// whole and returns what was really given; otherwise adds it to `kept` and returns it as it is.
+Reward grantOrKeep(const Catalogue& catalogue, Player& player, const Reward& reward,
+                   std::vector<Reward>& kept);
+// Puts what could not be held, whole, in the post box, where it waits until there is room for it.
+void sendKept(Player& player, std::span<const Reward> kept, Seconds now);
 
 inline constexpr std::size_t kRewardSlots = 5;
 

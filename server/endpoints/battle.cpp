@@ -164,16 +164,22 @@ std::vector<Reward> rollDrops(const Stage& stage, Random& random) {
     return prizes;
 }
 
+// A won fight counts whole, since its entry is paid: what cannot be held waits in the post box.
 void rewardVictory(Reply& reply, Request& request, const Stage& stage, int rank) {
     StageRecord& record = request.player.stages[stage.id];
-    const auto give = [&](const Reward& prize, bool forRank) {
-        reply.add("reward", rewardRow(request.catalogue, grant(request, prize)).add("gS", forRank));
+    std::vector<Reward> kept;
+    const auto give = [&](const Reward& prize) {
+        return grantOrKeep(request.catalogue, request.player, prize, kept);
     };
-    if (stage.firstWinReward && record.wins == 0) give(*stage.firstWinReward, false);
+    const auto show = [&](const Reward& prize, bool forRank) {
+        reply.add("reward", rewardRow(request.catalogue, give(prize)).add("gS", forRank));
+    };
+    if (stage.firstWinReward && record.wins == 0) show(*stage.firstWinReward, false);
     if (stage.bestRankReward && rank == kBestRank && record.rank < kBestRank)
-        give(*stage.bestRankReward, true);
-    for (const Reward& prize : rollDrops(stage, request.random)) give(prize, false);
-    grant(request, {RewardType::kGold, 0, stage.gold});
+        show(*stage.bestRankReward, true);
+    for (const Reward& prize : rollDrops(stage, request.random)) show(prize, false);
+    give({RewardType::kGold, 0, stage.gold});
+    sendKept(request.player, kept, request.now);
     ++record.wins;
     record.rank = std::max(record.rank, rank);
     request.player.count(stage.dungeon == 0 ? Deed::kWinStage : Deed::kWinDungeon);

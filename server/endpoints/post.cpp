@@ -50,24 +50,11 @@ Reply receivePost(Request& request) {
     return Reply().add("data", data);
 }
 
-// Gives the letter's rewards, or leaves the player as it was when one of them would pass what can be held.
-bool receiveWhole(Request& request, const Post& post) {
-    Player trial = request.player;
-    try {
-        for (const Reward& attachment : post.attachments) grant(request.catalogue, trial, attachment);
-    } catch (const Refusal& refusal) {
-        if (refusal.text != kTooMuchToHold) throw;
-        return false;
-    }
-    request.player = std::move(trial);
-    return true;
-}
-
 // A letter that cannot be received whole stays in the box.
 Reply receiveAllPosts(Request& request) {
     const std::map<int, Post> posts = request.player.posts;
     for (const auto& [id, post] : posts) {
-        if (receiveWhole(request, post)) request.player.posts.erase(id);
+        if (grantWhole(request.catalogue, request.player, post.attachments)) request.player.posts.erase(id);
     }
     const std::size_t received = posts.size() - request.player.posts.size();
     return Reply().add("data", walletAndPostCount(request.player).add("getCnt", received));

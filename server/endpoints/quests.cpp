@@ -131,9 +131,13 @@ Reply claim(Request& request) {
 
     request.player.questClaims[quest->id] = periodOf(request.player, *quest);
     if (quest->kind == QuestKind::kDaily) request.player.count(Deed::kClaimDailyQuest);
+    // The deeds that earned it were done and paid for, and a day's or a week's quest ends with its period, so
+    // a claim counts whole: what cannot be held waits in the post box.
     std::vector<Reward> given;
+    std::vector<Reward> kept;
     for (const Reward& reward : quest->rewards)
-        given.push_back(grant(request.catalogue, request.player, reward));
+        given.push_back(grantOrKeep(request.catalogue, request.player, reward, kept));
+    sendKept(request.player, kept, request.now);
     return Reply().add("data", walletRow(request.player).add(rewardSlots(request.catalogue, given)));
 }
 

@@ -160,6 +160,68 @@ TEST_F(CampaignTest, ATutorialIsDueOnlyWhileItsLessonCanBeDone) {
     EXPECT_EQ(due(), "00001");
 }
 
+int& goldOf(Player& player) {
+    return player.wallet.gold;
+}
+
+int& firstSoldierManualsOf(Player& player) {
+    return player.items[1];
+}
+
+// A won fight that the wallet or a stack cannot hold.
+struct FullHolding {
+    const char* what;
+    int stage;
+    int& (*holding)(Player&);
+    Reward fills;  // with any amount
+};
+
+TEST_F(CampaignTest, AWinThatCannotBeHeldCountsWholeAndWhatDoesNotFitWaitsInOneLetter) {
+    const FullHolding cases[] = {
+        {"a stage won at the gold cap", 1, goldOf, {RewardType::kGold, 0}},
+        {"a dungeon floor won at the gold cap", 1001, goldOf, {RewardType::kGold, 0}},
+        {"a drop onto a full stack", 1, firstSoldierManualsOf, {RewardType::kItem, 1}},
+    };
+    const Player start = player();
+    for (const FullHolding& full : cases) {
+        SCOPED_TRACE(full.what);
+        edit([&](Player& saved) {
+            saved = start;
+            full.holding(saved) = kMostHeld;
+        });
+        const nlohmann::json result = fight(full.stage, true);
+        ASSERT_EQ(codeOf(result), 0);
+        Player after = player();
+        EXPECT_EQ(after.stages.at(full.stage).wins, 1);
+        EXPECT_EQ(after.stages.at(full.stage).tries, 1);
+        EXPECT_GT(result["unit"][0]["pExp"], 0);
+        EXPECT_NE(after.units.at(1).level * 100'000 + after.units.at(1).exp,
+                  start.units.at(1).level * 100'000 + start.units.at(1).exp);
+        EXPECT_EQ(full.holding(after), kMostHeld);
+
+        std::vector<Reward> overflow;
+        const auto keep = [&](int type, int id, int amount) {
+            const Reward won{static_cast<RewardType>(type), id, amount};
+            if (won.type == full.fills.type && won.id == full.fills.id && amount > 0) overflow.push_back(won);
+        };
+        for (const nlohmann::json& won : result["reward"]) keep(won["gType"], won["gIdx"], won["gAmount"]);
+        keep(0, 0, result["main"][0]["getGold"]);
+        ASSERT_FALSE(overflow.empty());
+        ASSERT_EQ(after.posts.size(), start.posts.size() + 1);
+        const auto& [letter, post] = *after.posts.rbegin();
+        EXPECT_EQ(post.attachments, overflow);
+
+        expectRefused("0411_main_post_receive.php", {{"pIdx", letter}}, 91161);
+        edit([&](Player& saved) { full.holding(saved) = 0; });
+        EXPECT_EQ(code("0411_main_post_receive.php", {{"pIdx", letter}}), 0);
+        after = player();
+        EXPECT_FALSE(after.posts.contains(letter));
+        int paid = 0;
+        for (const Reward& kept : overflow) paid += kept.amount;
+        EXPECT_EQ(full.holding(after), paid);
+    }
+}
+
 // What the battle scene takes for granted.
 void expectPlayable(const nlohmann::json& battle) {
     std::set<int> units;

@@ -56,7 +56,6 @@ TEST_F(CapsTest, AGainThatWouldPassTheCapIsRefusedWholeAndOneThatFitsIsPaidInFul
          salePrice(catalogue, catalogue.equipment.at(piece.kind).price)},
         {"using gold supplies", kUse, items(kGoldSupplies, 3), goldOf, 3000},
         {"using stamina supplies", kUse, items(kStaminaSupplies, 2), staminaOf, 60},
-        {"a quest's claim", "1010_quest_complete.php", {{"qIdx", 10}}, goldOf, 500},
         {"an attendance reward", "0401_main_att.php", {{"attType", 0}}, goldOf, 2000},
         {"a letter",
          "0411_main_post_receive.php",
@@ -97,6 +96,22 @@ TEST_F(CapsTest, ALetterThatCannotBeReceivedWholeStaysInTheBox) {
     EXPECT_EQ(gold(), kMostHeld - 1);
     ASSERT_EQ(player().posts.size(), 1u);
     EXPECT_TRUE(player().posts.contains(withGold));
+}
+
+TEST_F(CapsTest, AQuestClaimedAtTheCapCountsAndWhatDoesNotFitWaitsInTheBox) {
+    constexpr auto kClaim = "1010_quest_complete.php";
+    const Reward reward{RewardType::kGold, 0, 500};
+    edit([&](Player& saved) { saved.wallet.gold = kMostHeld - reward.amount + 1; });
+    EXPECT_EQ(code(kClaim, {{"qIdx", 10}}), 0);
+    EXPECT_EQ(gold(), kMostHeld - reward.amount + 1);
+    expectRefused(kClaim, {{"qIdx", 10}}, 91175);
+
+    const int letter = firstLetterWith(reward);
+    EXPECT_EQ(player().posts.at(letter).attachments, std::vector{reward});
+    expectRefused("0411_main_post_receive.php", {{"pIdx", letter}}, kTooMuch);
+    edit([](Player& saved) { saved.wallet.gold = 0; });
+    EXPECT_EQ(code("0411_main_post_receive.php", {{"pIdx", letter}}), 0);
+    EXPECT_EQ(gold(), reward.amount);
 }
 
 TEST_F(CapsTest, ThreeMillionGoldSuppliesPayWhatTheyAreWorthOrStayUnused) {
