@@ -9,6 +9,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/picking.h"
 #include "engine/ui/scroll_view.h"
+#include "server/refusal.h"
 #include "tools/drive/inspection.h"
 
 namespace sixfold::drive {
@@ -86,6 +87,9 @@ Json Driver::run(std::string_view line) {
         return answer;
     } catch (const std::exception& error) {
         return {{"ok", false}, {"error", error.what()}};
+    } catch (const server::Refusal& refusal) {
+        // What the driver changes on its own server directly is turned down this way, not by a reply.
+        return {{"ok", false}, {"error", "the server refused with text " + std::to_string(refusal.text)}};
     }
 }
 
