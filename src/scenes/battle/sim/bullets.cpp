@@ -90,7 +90,8 @@ bool fly(Battlefield& field, bullet& shot, float seconds) {
     if (!withinBox(ground(shot.at), {}, 6000, 4000) || shot.timer > kLongestFlight) return false;
 
     const Point3 next = bulletPosition(shot, shot.timer);
-    // A fast bullet can step over the box around its aim and would fly on for ever: it strikes on the way.
+    // A fast bullet whose last step jumps the box around its aim would fly on with no blow, so that whether a
+    // ranged shot hits would hang on the length of a step: it strikes on the way.
     if (!Parabola(shot).lastsBeyond(shot.timer) && !nearAim(shot, next)) {
         strikeOnAim(field, shot);
         return false;
