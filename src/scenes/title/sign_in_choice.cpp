@@ -185,12 +185,18 @@ void SignInChoice::showTitle() {
 
 void SignInChoice::showPlatformLine() {
     const int type = loginType();
+    const useFB& fb = scene_.game.fb;
     const int platform = isPlayGames(type)  ? ENUM_UI::GOOGLE
                          : type == FACEBOOK ? ENUM_UI::FACEBOOK
                                             : ENUM_UI::GUEST;
-    const std::string name = nameOnPlatform();
-    const std::string line = scene_.texts.format(ENUM_UI::NOWPLATFORM, scene_.texts.getText(platform));
-    scene_["textPlatform"].setText(type == NONE ? "" : name.empty() ? line : line + " (" + name + ")");
+    std::string line =
+        type == NONE ? "" : scene_.texts.format(ENUM_UI::NOWPLATFORM, scene_.texts.getText(platform));
+    if (isPlayGames(type)) {
+        line += " (" + scene_.game.gpgs.getNameGPGS() + ")";
+    } else if (type == FACEBOOK && !fb.userName.empty() && !fb.userId.empty()) {
+        line += " (" + fb.userName + ")";
+    }
+    scene_["textPlatform"].setText(line);
 }
 
 void SignInChoice::updateTitle() {

@@ -23,6 +23,8 @@ public:
     /// Both are empty for an account of the game.
     std::string platformName() const;
     std::string nameOnPlatform() const;
+    /// The line under the title that tells how the player signs in.
+    void showPlatformLine();
 
 private:
     void setPlatformChoose(int pType);
@@ -41,7 +43,6 @@ private:
     void logOutOfPlatforms();
 
     void showTitle();
-    void showPlatformLine();
     /// Brings back the start button, or the account login panel, when something has taken it away.
     void updateTitle();
     void showGuestLogIn();

@@ -190,6 +190,45 @@ TEST(Title, PlayGamesJoinsWithoutAnIdAndSignsInAgain) {
     EXPECT_EQ(game.sentField("0110", "pId"), "g42");
 }
 
+TEST(Title, ThePlatformLineAddsTheNameAlwaysForPlayGamesAndForFacebookOnceItKnowsTheUser) {
+    struct Line {
+        int type;
+        const char* facebookName;
+        const char* facebookId;
+        int platform;  // text id, or 0 for an empty line
+        const char* added;
+    };
+    const Line lines[] = {
+        {1, "", "", ENUM_UI::GOOGLE, " (Robin)"},
+        {3, "", "", ENUM_UI::GOOGLE, " (Robin)"},
+        {2, "Ann", "f7", ENUM_UI::FACEBOOK, " (Ann)"},
+        {2, "Ann", "", ENUM_UI::FACEBOOK, ""},
+        {2, "", "f7", ENUM_UI::FACEBOOK, ""},
+        {-1, "Ann", "f7", ENUM_UI::GUEST, ""},
+        {0, "Ann", "f7", 0, ""},
+    };
+    TestGame game;
+    ASSERT_TRUE(game.play("service playgames g42 Robin;" + kOpen));
+    game.game().gpgs.initGPGS();
+    ASSERT_TRUE(game.play("frames 2"));
+    auto& scene = dynamic_cast<title&>(game.scene());
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.type);
+        game.game().settings.setInt(myPrefs::uLoginType, line.type);
+        game.game().fb.userName = line.facebookName;
+        game.game().fb.userId = line.facebookId;
+        scene.signIn.showPlatformLine();
+        const std::string named =
+            line.platform == 0 ? ""
+                               : scene.texts.format(ENUM_UI::NOWPLATFORM, scene.texts.getText(line.platform));
+        EXPECT_EQ(game.node("textPlatform").text(), named + line.added);
+    }
+    game.game().gpgs.logoutGPGS();
+    game.game().settings.setInt(myPrefs::uLoginType, 3);
+    scene.signIn.showPlatformLine();
+    EXPECT_THAT(game.node("textPlatform").text(), testing::EndsWith(" ()")) << "Play Games without a name";
+}
+
 TEST(Title, FacebookIsLinkedToTheStoredAccountEvenAfterANetworkError) {
     TestGame game;
     game.signUp("captain");
