@@ -293,13 +293,13 @@ Json Driver::give(Words& words) {
     static const std::map<std::string, int> kThings{
         {"hero", 10}, {"equipment", 20}, {"item", 30}, {"skin", 40}};
     const std::string kind = words.word();
-    if (kWealth.contains(kind)) {
-        session_.give(kWealth.at(kind), 0, words.number());
-        return {};
-    }
-    require(kThings.contains(kind), "unknown gift \"" + kind + "\"");
-    const int id = words.number();
-    session_.give(kThings.at(kind), id, words.done() ? 1 : words.number());
+    require(kWealth.contains(kind) || kThings.contains(kind), "unknown gift \"" + kind + "\"");
+    const int type = kWealth.contains(kind) ? kWealth.at(kind) : kThings.at(kind);
+    const int id = kWealth.contains(kind) ? 0 : words.number();
+    const int amount = kWealth.contains(kind) || !words.done() ? words.number() : 1;
+    // A gift of nothing or less would be given as nothing, and the script would think it went through.
+    require(amount > 0, "a gift needs an amount above 0");
+    session_.give(type, id, amount);
     return {};
 }
 
