@@ -288,6 +288,16 @@ TEST_F(StorageTest, AFullArmouryRefusesWhatCouldAddToIt) {
     EXPECT_EQ(code(kSummon, draw(kRuneCard, false, kFree)), 0);
 }
 
+TEST_F(StorageTest, ChestsOpenOnlyWhenTheArmouryHasRoomForEveryOne) {
+    const int room = server->catalogue().limits.maxEquipment - static_cast<int>(player().equipment.size());
+    give({RewardType::kItem, 53, 999'999'999});
+    expectRefused("0801_item_use.php", items(53, 999'999'999), 91160);
+    expectRefused("0801_item_use.php", items(53, room + 1), 91160);
+    EXPECT_EQ(code("0801_item_use.php", items(53, room)), 0);
+    EXPECT_EQ(held(53), 999'999'999 - room);
+    EXPECT_EQ(player().equipment.size(), server->catalogue().limits.maxEquipment);
+}
+
 constexpr const char* kClaim = "1010_quest_complete.php";
 constexpr int kDailySummon = 40, kWeeklyLogins = 110, kFirstStage = 210, kFirstBeacon = 220;
 constexpr int kFirstSummon = 410, kThirdSummon = 411;
