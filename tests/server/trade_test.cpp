@@ -126,7 +126,8 @@ TEST_F(SummonTest, AFreeMultiDrawsWhatAPaidOneGivesAndLeavesTheRestOfThePool) {
         int card;
         int pool;
     } cards[] = {{kGoldCard, kGoldPool}, {kRuneCard, kRunePool}};
-    for (const auto& [card, pool] : cards) {
+    for (const auto& each : cards) {
+        const int card = each.card, pool = each.pool;
         SCOPED_TRACE(card);
         const json shown = rowWith(call("0700_summon.php")["summon"], "idx", card);
         const int multi = shown["multiple"].get<int>() + shown["mBonus"].get<int>();
