@@ -26,7 +26,7 @@ Equipment& ownPiece(Player& player, int id) {
     return found->second;
 }
 
-void requireArmouryRoom(const Catalogue& catalogue, const Player& player, int pieces) {
+void requireArmouryRoom(const Catalogue& catalogue, const Player& player, std::int64_t pieces) {
     require(std::ssize(player.equipment) + pieces <= catalogue.limits.maxEquipment, kArmouryFull);
 }
 

@@ -8,7 +8,7 @@ namespace sixfold::server {
 
 // These two refuse the request when the player has no such piece, or no room for that many more.
 Equipment& ownPiece(Player& player, int id);
-void requireArmouryRoom(const Catalogue& catalogue, const Player& player, int pieces);
+void requireArmouryRoom(const Catalogue& catalogue, const Player& player, std::int64_t pieces);
 
 // The id of the piece that the hero wears in the slot, or kNone.
 int wornPiece(const Catalogue& catalogue, const Player& player, int heroId, int slot);

@@ -49,11 +49,11 @@ Handful takeNamedItems(Request& request) {
 }
 
 void openChests(Request& request, const Handful& chests, std::int64_t count) {
-    for (std::int64_t opened = 0; opened < count; ++opened) {
-        requireArmouryRoom(request.catalogue, request.player, 1);
+    // Room for a piece from every chest is asked first, which also keeps a press within the armoury's size.
+    requireArmouryRoom(request.catalogue, request.player, count);
+    for (std::int64_t opened = 0; opened < count; ++opened)
         grant(request.catalogue, request.player,
               request.offers.chests.at(chests.item.id).drops.draw(request.random));
-    }
 }
 
 Reply useItem(Request& request) {

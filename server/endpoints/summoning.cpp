@@ -77,20 +77,23 @@ Reply listCards(Request& request) {
     return reply;
 }
 
-// Takes the price and returns the number of draws it bought. A free summon of many spends the whole pool.
+// Takes the price and returns the number of draws it bought. A free summon of many draws what a paid one
+// gives, or the whole pool when that holds less.
 int payForDraws(Request& request, const SummonCard& card) {
     const int order = request.form.number("order");
     const int payment = request.form.number("type");
     require(order == 0 || order == 1, kWrongSummonCount);
     const bool many = order == 1;
+    const int paidDraws = many ? card.multiple + card.bonus : 1;
     if (payment != kFreePayment) {
         pay(request.player, card.currency, std::int64_t{card.price} * (many ? card.multiple : 1), payment);
-        return many ? card.multiple + card.bonus : 1;
+        return paidDraws;
     }
     require(card.pool != kNone, kNoFreeSummons);
     Gauge& pool = freeSummons(request, card.pool);
     require(pool.amount >= (many ? 2 : 1), kNoFreeSummons);
-    const int draws = many ? pool.amount : 1;
+    // Items raise a pool towards a billion, so the rest waits for later presses rather than fill one reply.
+    const int draws = std::min(pool.amount, paidDraws);
     pool.amount -= draws;
     return draws;
 }

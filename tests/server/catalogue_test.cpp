@@ -58,5 +58,19 @@ TEST_F(CatalogueTest, EveryKindOfCareShowsInTheUnit) {
     EXPECT_GT(power({.hero = 1300}, {.soldierClass = 4, .subHeroes = {{20, 10, 14, 12}}}), fresh);
 }
 
+// Gifts are given one at a time until the hero's affection is full, and manuals until the unit's level is:
+// one that brought neither nearer would let a single press run through a stack of a billion.
+TEST_F(CatalogueTest, EveryGiftAndManualBringsItsEndNearer) {
+    for (const Gift& gift : catalogue.gifts) {
+        EXPECT_GE(gift.plain[0], 1) << gift.id;
+        EXPECT_GE(gift.favourite[0], 1) << gift.id;
+    }
+    for (const ItemDef& item : catalogue.items) {
+        if (item.kind == ItemKind::kManual) {
+            EXPECT_GE(item.value, 1) << item.id;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sixfold::server

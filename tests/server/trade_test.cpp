@@ -121,6 +121,31 @@ TEST_F(SummonTest, FreeSummonsRunOutAndComeBack) {
     EXPECT_EQ(call("0700_summon.php")["data"][0]["s1Cnt"], 3);
 }
 
+TEST_F(SummonTest, AFreeMultiDrawsWhatAPaidOneGivesAndLeavesTheRestOfThePool) {
+    const struct {
+        int card;
+        int pool;
+    } cards[] = {{kGoldCard, kGoldPool}, {kRuneCard, kRunePool}};
+    for (const auto& each : cards) {
+        const int card = each.card, pool = each.pool;
+        SCOPED_TRACE(card);
+        const json shown = rowWith(call("0700_summon.php")["summon"], "idx", card);
+        const int multi = shown["multiple"].get<int>() + shown["mBonus"].get<int>();
+        const auto press = [&](int before, int draws) {
+            const json reply = call(kSummon, draw(card, true, kFree));
+            ASSERT_EQ(codeOf(reply), 0);
+            EXPECT_EQ(std::ssize(reply["result"]), draws);
+            EXPECT_EQ(reply["data"][0]["s" + std::to_string(pool + 1) + "Cnt"], before - draws);
+            EXPECT_EQ(player().freeSummons[pool].amount, before - draws);
+        };
+        edit([&](Player& saved) { saved.freeSummons[pool].amount = 1'000'000; });
+        press(1'000'000, multi);
+        press(1'000'000 - multi, multi);
+        edit([&](Player& saved) { saved.freeSummons[pool].amount = multi - 1; });
+        press(multi - 1, multi - 1);
+    }
+}
+
 TEST_F(SummonTest, PaidSummonsCostTheirPriceAndGiveWhatTheyShow) {
     setWallet(1500, 900, 200);
     EXPECT_EQ(call(kSummon, draw(kGoldCard, false, 0))["data"][0]["gold"], 0);
@@ -262,6 +287,16 @@ TEST_F(StorageTest, AFullArmouryRefusesWhatCouldAddToIt) {
     expectRefused(kBuy, order(kEquipmentShelf, 1), 91160);
     expectRefused(kSummon, draw(kGoldCard, false, kFree), 91160);
     EXPECT_EQ(code(kSummon, draw(kRuneCard, false, kFree)), 0);
+}
+
+TEST_F(StorageTest, ChestsOpenOnlyWhenTheArmouryHasRoomForEveryOne) {
+    const int room = server->catalogue().limits.maxEquipment - static_cast<int>(player().equipment.size());
+    give({RewardType::kItem, 53, 999'999'999});
+    expectRefused("0801_item_use.php", items(53, 999'999'999), 91160);
+    expectRefused("0801_item_use.php", items(53, room + 1), 91160);
+    EXPECT_EQ(code("0801_item_use.php", items(53, room)), 0);
+    EXPECT_EQ(held(53), 999'999'999 - room);
+    EXPECT_EQ(player().equipment.size(), server->catalogue().limits.maxEquipment);
 }
 
 constexpr const char* kClaim = "1010_quest_complete.php";

@@ -1,5 +1,7 @@
 #include "scenes/summon/card_strip.h"
 
+#include <algorithm>
+
 #include "core/numbers.h"
 #include "core/scene/widgets.h"
 #include "scenes/common/pictures.h"
@@ -148,7 +150,8 @@ void CardStrip::addButton(Node& row, const summonStr& card, SummonOrder order) {
     int draws = card.paidDraws(order);
     if (isFree(card, order)) {
         const int held = poolOf(card)->cnt;
-        draws = order == SummonOrder::Multi ? held : 1;
+        // A free summon draws what the paid one would, or the whole pool when that holds less.
+        draws = std::min(held, draws);
         button.setImage("02_image/050_ui/button_green");
         button["Text3"].show().setText(texts.format(ENUM_UI::SUMMON4, held, held - draws));
     } else {

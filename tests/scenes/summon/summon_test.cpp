@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "scenes/summon/summon_records.h"
@@ -54,6 +55,31 @@ TEST_F(Summon, FreeSummonsComeBackOneByOneAndTheMultiButtonIsFreeFromTwo) {
     ASSERT_TRUE(game.play("tap " + card + "Use/Summon_1_1; wait state 2"));
     EXPECT_EQ(game.sentField("0710", "order"), "1");
     EXPECT_EQ(game.sentField("0710", "type"), "-1");
+}
+
+TEST_F(Summon, AFreeMultiOffersAPaidMultisWorthAndThenShowsWhatThePoolHolds) {
+    const std::string multi = kCards + "SumList_1/Use/Summon_1_1";
+    const Texts& texts = game.game().texts;
+    const auto offers = [&](int held, int draws) {
+        EXPECT_EQ(game.node(multi + "/Text1").text(), texts.format(ENUM_UI::SUMMON3, draws)) << held;
+        EXPECT_EQ(game.node(multi + "/Text3").text(), texts.format(ENUM_UI::SUMMON4, held, held - draws))
+            << held;
+    };
+    for (const int held : {1'000'000, 5}) {
+        ASSERT_TRUE(reloadCards([&](json& reply) {
+            reply["data"][0]["s1Cnt"] = held;
+            for (json& card : reply["summon"])
+                if (card["idx"] == 1) card.update({{"multiple", 4}, {"mBonus", 2}});
+        }));
+        offers(held, std::min(held, 6));
+    }
+
+    game.editNext("0710", [](json& reply) {
+        reply["data"][0]["s1Cnt"] = 999'994;
+        reply["result"] = {{{"gType", 30}, {"gIdx", 1}, {"gName", 32001}, {"gImg", "1"}, {"gAmount", 3}}};
+    });
+    ASSERT_TRUE(game.play("tap " + multi + "; wait state 2; back; expect state 0"));
+    offers(999'994, 6);
 }
 
 TEST_F(Summon, AnEndedCardIsAskedForAgainAfterASecondAndOnlyFromTheStrip) {
