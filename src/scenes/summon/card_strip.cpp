@@ -150,7 +150,7 @@ void CardStrip::addButton(Node& row, const summonStr& card, SummonOrder order) {
     int draws = card.paidDraws(order);
     if (isFree(card, order)) {
         const int held = poolOf(card)->cnt;
-        // A free summon draws what the paid one would, or the whole pool when that holds less.
+        // The server draws no more of a free pool than a paid summon gives, so the label promises no more.
         draws = std::min(held, draws);
         button.setImage("02_image/050_ui/button_green");
         button["Text3"].show().setText(texts.format(ENUM_UI::SUMMON4, held, held - draws));
