@@ -1,4 +1,5 @@
 #include "server/belongings.h"
+#include "server/rewards.h"
 #include "server/wallet.h"
 #include "tests/server/fixture.h"
 
@@ -112,6 +113,22 @@ TEST_F(CapsTest, AQuestClaimedAtTheCapCountsAndWhatDoesNotFitWaitsInTheBox) {
     edit([](Player& saved) { saved.wallet.gold = 0; });
     EXPECT_EQ(code("0411_main_post_receive.php", {{"pIdx", letter}}), 0);
     EXPECT_EQ(gold(), reward.amount);
+}
+
+TEST(KeptRewards, WhatALetterCannotShowGoesInTheNext) {
+    Player player;
+    std::vector<Reward> kept;
+    for (int item = 1; item <= 7; ++item) kept.push_back({RewardType::kItem, item, item});
+    sendKept(player, kept, 0);
+    ASSERT_EQ(player.posts.size(), 2u);
+    std::vector<Reward> sent;
+    for (const auto& [id, post] : player.posts) {
+        EXPECT_LE(post.attachments.size(), kRewardSlots);
+        sent.insert(sent.end(), post.attachments.begin(), post.attachments.end());
+    }
+    EXPECT_EQ(sent, kept);
+    sendKept(player, {}, 0);
+    EXPECT_EQ(player.posts.size(), 2u) << "nothing kept sends no letter";
 }
 
 TEST_F(CapsTest, ThreeMillionGoldSuppliesPayWhatTheyAreWorthOrStayUnused) {
