@@ -208,8 +208,8 @@ TEST_F(CampaignTest, AWinThatCannotBeHeldCountsWholeAndWhatDoesNotFitWaitsInOneL
         keep(0, 0, result["main"][0]["getGold"]);
         ASSERT_FALSE(overflow.empty());
         ASSERT_EQ(after.posts.size(), start.posts.size() + 1);
-        const auto& [letter, post] = *after.posts.rbegin();
-        EXPECT_EQ(post.attachments, overflow);
+        const int letter = after.posts.rbegin()->first;
+        EXPECT_EQ(after.posts.rbegin()->second.attachments, overflow);
 
         expectRefused("0411_main_post_receive.php", {{"pIdx", letter}}, 91161);
         edit([&](Player& saved) { full.holding(saved) = 0; });
