@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "server/endpoints/quests.h"
 #include "server/json_file.h"
@@ -48,10 +49,18 @@ DropTable readDrops(const json& rows, const Catalogue& catalogue, const std::str
     return table;
 }
 
+// A period that the clock is divided by.
+Seconds period(const json& value, Seconds unit, const std::string& name) {
+    const int count = value;
+    if (count <= 0) throw std::runtime_error(fmt::format("{} is {}: it must be above 0", name, count));
+    return count * unit;
+}
+
 void readSummons(const json& file, const Catalogue& catalogue, Offers& out) {
     for (const int pool : {kGoldPool, kRunePool}) {
         const json& row = file.at("freePools").at(pool);
-        out.freeSummons[pool] = {row.at("cap"), row.at("minutes").get<int>() * kMinute};
+        out.freeSummons[pool] = {row.at("cap"), period(row.at("minutes"), kMinute,
+                                                       fmt::format("the refill of free pool {}", pool))};
     }
     for (const json& row : file.at("cards")) {
         const bool forGold = row.contains("gold");
@@ -81,7 +90,7 @@ Ware readWare(const json& row, Reward goods, const Catalogue& catalogue) {
 }
 
 void readShop(const json& file, const Catalogue& catalogue, ShopRules& out) {
-    out.restockEvery = file.at("restockHours").get<int>() * kHour;
+    out.restockEvery = period(file.at("restockHours"), kHour, "the restock period");
     out.refreshRunes = file.at("refreshRunes");
     for (const json& rows : file.at("shelves")) {
         auto& shelf = out.shelves.emplace_back();

@@ -72,6 +72,9 @@ TEST(DrawnTablesTest, TheServerWillNotStartOnATableThatADrawWouldChokeOn) {
         {"growth.json", "/gifts/1/favourite", "[300, 200]",
          "the favourite affection of gift 32: runs from 300 down to 200"},
         {"lobby.json", "/boards/1/days", "[]", "attendance board 1 has no days"},
+        // Periods that the clock is divided by.
+        {"shop.json", "/restockHours", "0", "the restock period is 0: it must be above 0"},
+        {"summons.json", "/freePools/1/minutes", "-3", "the refill of free pool 1 is -3: it must be above 0"},
     };
     for (const auto& [file, pointer, value, error] : cases) {
         const EditedCatalogue catalogue(file, pointer, value);
