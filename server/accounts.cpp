@@ -1,5 +1,6 @@
 #include "server/accounts.h"
 
+#include <fmt/core.h>
 #include <sodium.h>
 
 #include <stdexcept>
@@ -128,8 +129,14 @@ void Accounts::remove(const Account& account) {
 }
 
 Player Accounts::load(const Account& account) {
-    return playerFromJson(
-        database_.run("SELECT player FROM accounts WHERE number = ?", {account.number}).at(0));
+    const std::string record =
+        database_.run("SELECT player FROM accounts WHERE number = ?", {account.number}).at(0);
+    try {
+        return playerFromJson(record);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(
+            fmt::format("The player of account {} is damaged: {}", account.number, error.what()));
+    }
 }
 
 void Accounts::save(const Account& account, const Player& player) {

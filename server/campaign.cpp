@@ -1,8 +1,11 @@
 #include "server/campaign.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "server/json_file.h"
+#include "server/random.h"
 
 namespace sixfold::server {
 namespace {
@@ -52,6 +55,17 @@ std::vector<Drop> readDrops(const json& drops, int place, int multiplier) {
     return chosen;
 }
 
+// A dungeon floor draws among its drops by weight, and every drop rolls its amount within its range.
+void requireDrawable(const Stage& stage, const std::string& name) {
+    if (stage.dungeon != 0) {
+        requireWeights("the drops of " + name, stage.drops, [](const Drop& drop) { return drop.chance; });
+    }
+    for (const Drop& drop : stage.drops) {
+        requireRange(fmt::format("the amount of {} from {}", spellingOf(drop.reward.type).name, name),
+                     drop.reward.amount, drop.most);
+    }
+}
+
 void applyCurves(Stage& stage, const json& curves, int steps) {
     const auto valueOf = [&](const char* name) { return along(curves.at(name), stage.number, steps); };
     stage.level = valueOf("level");
@@ -78,6 +92,8 @@ Stage campaignStage(const json& file, int difficulty, int number) {
     const Enemy villain{chapter.at("villain").at(0), chapter.at("villain").at(1)};
     stage.enemies = readArmy(file, chapter.at("armies").at(place - 1), villain);
     stage.drops = readDrops(chapter.at("drops"), place, difficulty + 1);
+    requireDrawable(stage,
+                    fmt::format("stage {} of chapter {} at difficulty {}", place, stage.chapter, difficulty));
     stage.bestRankReward = file.at(endsChapter ? "chapterRankReward" : "rankReward").get<Reward>();
     stage.bestRankReward->amount *= difficulty + 1;
     if (number > 1) stage.winFirst.push_back(stage.id - 1);
@@ -109,6 +125,7 @@ Stage dungeonFloor(const json& file, int dungeon, int floor) {
     applyCurves(stage, file.at("floors"), floors);
     stage.enemies = readArmy(file, outline.at("armies").at(floor - 1));
     stage.drops = readDrops(outline.at("drops"), floor, 1);
+    requireDrawable(stage, fmt::format("floor {} of dungeon {}", floor, dungeon));
     if (floor > 1) stage.winFirst.push_back(stage.id - 1);
     return stage;
 }

@@ -1,9 +1,12 @@
 #include "server/catalogue.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <map>
 
 #include "server/json_file.h"
+#include "server/random.h"
 
 namespace sixfold::server {
 
@@ -108,6 +111,30 @@ void readEquipment(const json& file, Catalogue& out) {
     }
 }
 
+// A reinforcement rolls each attribute between its least and its most.
+Stone readStone(const json& row) {
+    const Stone stone{row.at("id"), row.at("kind"), readAttributes(row.at("min")),
+                      readAttributes(row.at("max"))};
+    const auto check = [&](const char* attribute, int Attributes::*field) {
+        requireRange(fmt::format("the {} of stone {}", attribute, stone.id), stone.min.*field,
+                     stone.max.*field);
+    };
+    check("str", &Attributes::str);
+    check("wis", &Attributes::wis);
+    check("dex", &Attributes::dex);
+    check("luk", &Attributes::luk);
+    return stone;
+}
+
+// A gift's affection is rolled between the two numbers of each pair.
+Gift readGift(const json& row) {
+    const Gift gift{row.at("id"), row.at("plain"), row.at("favourite")};
+    requireRange(fmt::format("the plain affection of gift {}", gift.id), gift.plain[0], gift.plain[1]);
+    requireRange(fmt::format("the favourite affection of gift {}", gift.id), gift.favourite[0],
+                 gift.favourite[1]);
+    return gift;
+}
+
 void readGrowth(const json& file, Catalogue& out) {
     const json& limits = file.at("limits");
     out.limits = {limits.at("maxGrade"),     limits.at("maxRein"),       limits.at("maxAffection"),
@@ -124,11 +151,8 @@ void readGrowth(const json& file, Catalogue& out) {
                               row.at("duplicate").at(1)});
     for (const json& row : file.at("skillUps"))
         out.skillUps.push_back({row.at("id"), row.at("seconds"), row.at("item"), row.at("amount")});
-    for (const json& row : file.at("stones"))
-        out.stones.push_back(
-            {row.at("id"), row.at("kind"), readAttributes(row.at("min")), readAttributes(row.at("max"))});
-    for (const json& row : file.at("gifts"))
-        out.gifts.push_back({row.at("id"), row.at("plain"), row.at("favourite")});
+    for (const json& row : file.at("stones")) out.stones.push_back(readStone(row));
+    for (const json& row : file.at("gifts")) out.gifts.push_back(readGift(row));
     for (const json& row : file.at("injuries"))
         out.injuries.push_back({row.at("id"), row.at("hurt"), row.at("seconds"), row.at("cures")});
 }

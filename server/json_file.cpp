@@ -7,13 +7,7 @@
 namespace sixfold::server {
 namespace {
 
-struct Spelling {
-    RewardType type;
-    std::string_view name;
-    bool hasId = false;
-};
-
-constexpr Spelling kSpellings[] = {
+constexpr RewardSpelling kSpellings[] = {
     {RewardType::kGold, "gold"},
     {RewardType::kRunes, "runes"},
     {RewardType::kPremiumRunes, "premiumRunes"},
@@ -41,22 +35,22 @@ void readJsonFile(const std::filesystem::path& file, const std::function<void(co
     }
 }
 
-void from_json(const nlohmann::json& json, Reward& reward) {
-    const auto name = json.at(0).get<std::string>();
-    const auto* spelling = std::ranges::find(kSpellings, name, &Spelling::name);
+const RewardSpelling& spellingOf(const std::string& name) {
+    const auto* spelling = std::ranges::find(kSpellings, name, &RewardSpelling::name);
     if (spelling == std::end(kSpellings)) throw std::runtime_error("unknown reward " + name);
-    if (spelling->hasId) {
-        reward = {spelling->type, json.at(1).get<int>(), json.size() > 2 ? json[2].get<int>() : 1};
-    } else {
-        reward = {spelling->type, 0, json.at(1).get<int>()};
-    }
+    return *spelling;
+}
+
+const RewardSpelling& spellingOf(RewardType type) {
+    return *std::ranges::find(kSpellings, type, &RewardSpelling::type);
+}
+
+void from_json(const nlohmann::json& json, Reward& reward) {
+    reward = readReward(json);
 }
 
 void to_json(nlohmann::json& json, const Reward& reward) {
-    const auto* spelling = std::ranges::find(kSpellings, reward.type, &Spelling::type);
-    json = nlohmann::json::array({spelling->name});
-    if (spelling->hasId) json.push_back(reward.id);
-    json.push_back(reward.amount);
+    json = rewardJson<nlohmann::json>(reward);
 }
 
 }  // namespace sixfold::server

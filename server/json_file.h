@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
 
 #include "server/reward.h"
 
@@ -12,7 +14,34 @@ namespace sixfold::server {
 // name.
 void readJsonFile(const std::filesystem::path& file, const std::function<void(const nlohmann::json&)>& read);
 
+struct RewardSpelling {
+    RewardType type;
+    std::string_view name;
+    bool hasId = false;
+};
+
+// Throws for a name that is no reward's.
+const RewardSpelling& spellingOf(const std::string& name);
+const RewardSpelling& spellingOf(RewardType type);
+
 // A reward is written ["gold", 500] for wealth, and ["item", 11, 3] or ["hero", 4001] for things with an id.
+// Saves read it through a JSON type of their own, so this serves any.
+template <typename Json>
+Reward readReward(const Json& json) {
+    const RewardSpelling& spelling = spellingOf(json.at(0).template get<std::string>());
+    if (!spelling.hasId) return {spelling.type, 0, json.at(1).template get<int>()};
+    return {spelling.type, json.at(1).template get<int>(), json.size() > 2 ? json[2].template get<int>() : 1};
+}
+
+template <typename Json>
+Json rewardJson(const Reward& reward) {
+    const RewardSpelling& spelling = spellingOf(reward.type);
+    Json json = Json::array({spelling.name});
+    if (spelling.hasId) json.push_back(reward.id);
+    json.push_back(reward.amount);
+    return json;
+}
+
 void from_json(const nlohmann::json& json, Reward& reward);
 void to_json(nlohmann::json& json, const Reward& reward);
 

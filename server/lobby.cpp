@@ -1,5 +1,9 @@
 #include "server/lobby.h"
 
+#include <fmt/core.h>
+
+#include <stdexcept>
+
 #include "server/json_file.h"
 #include "server/refusal.h"
 
@@ -45,6 +49,11 @@ Lobby loadLobby(const std::filesystem::path& folder) {
     readJsonFile(folder / "lobby.json", [&](const nlohmann::json& json) {
         json.at("newPlayer").get_to(lobby.newPlayer);
         json.at("boards").get_to(lobby.boards);
+        // The day to show is counted round the board's days.
+        for (const Board& board : lobby.boards) {
+            if (board.days.empty())
+                throw std::runtime_error(fmt::format("attendance board {} has no days", board.type));
+        }
         json.at("goods").get_to<std::vector<Goods>>(lobby.goods);
         json.at("packages").get_to(lobby.packages);
         json.at("coupons").get_to(lobby.coupons);

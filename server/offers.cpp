@@ -1,6 +1,9 @@
 #include "server/offers.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 #include "server/endpoints/quests.h"
 #include "server/json_file.h"
@@ -27,8 +30,13 @@ std::vector<Reward> readChoices(const json& row, const Catalogue& catalogue) {
     return choices;
 }
 
-// A reward named twice, as a featured hero is, gets one line with both rates.
-DropTable readDrops(const json& rows, const Catalogue& catalogue) {
+int weightOf(const DropTable::Line& line) {
+    return line.perMillion;
+}
+
+// A reward named twice, as a featured hero is, gets one line with both rates. A row of a grade that has
+// nothing in it adds no line, so the table is checked once it is whole.
+DropTable readDrops(const json& rows, const Catalogue& catalogue, const std::string& name) {
     DropTable table;
     for (const json& row : rows) {
         for (const Reward& reward : readChoices(row, catalogue)) {
@@ -37,27 +45,40 @@ DropTable readDrops(const json& rows, const Catalogue& catalogue) {
             line->perMillion += row.at("perMillionEach").get<int>();
         }
     }
+    requireWeights("the drops of " + name, table.lines, weightOf);
     return table;
+}
+
+// A period that the clock is divided by.
+Seconds period(const json& value, Seconds unit, const std::string& name) {
+    const int count = value;
+    if (count <= 0) throw std::runtime_error(fmt::format("{} is {}: it must be above 0", name, count));
+    return count * unit;
 }
 
 void readSummons(const json& file, const Catalogue& catalogue, Offers& out) {
     for (const int pool : {kGoldPool, kRunePool}) {
         const json& row = file.at("freePools").at(pool);
-        out.freeSummons[pool] = {row.at("cap"), row.at("minutes").get<int>() * kMinute};
+        out.freeSummons[pool] = {row.at("cap"), period(row.at("minutes"), kMinute,
+                                                       fmt::format("the refill of free pool {}", pool))};
     }
     for (const json& row : file.at("cards")) {
         const bool forGold = row.contains("gold");
-        out.summons.push_back({.id = row.at("id"),
-                               .pool = row.value("pool", kNone),
-                               .currency = forGold ? Currency::kGold : Currency::kRunes,
-                               .price = row.at(forGold ? "gold" : "runes"),
-                               .multiple = row.at("multiple"),
-                               .bonus = row.at("bonus"),
-                               .epicSouls = row.at("epicSouls"),
-                               .drops = readDrops(row.at("drops"), catalogue)});
+        const int id = row.at("id");
+        out.summons.push_back(
+            {.id = id,
+             .pool = row.value("pool", kNone),
+             .currency = forGold ? Currency::kGold : Currency::kRunes,
+             .price = row.at(forGold ? "gold" : "runes"),
+             .multiple = row.at("multiple"),
+             .bonus = row.at("bonus"),
+             .epicSouls = row.at("epicSouls"),
+             .drops = readDrops(row.at("drops"), catalogue, fmt::format("summon card {}", id))});
     }
-    for (const json& row : file.at("chests"))
-        out.chests.push_back({row.at("item"), readDrops(row.at("drops"), catalogue)});
+    for (const json& row : file.at("chests")) {
+        const int item = row.at("item");
+        out.chests.push_back({item, readDrops(row.at("drops"), catalogue, fmt::format("chest {}", item))});
+    }
 }
 
 // A ware with no price in runes is sold for its worth in gold.
@@ -69,13 +90,15 @@ Ware readWare(const json& row, Reward goods, const Catalogue& catalogue) {
 }
 
 void readShop(const json& file, const Catalogue& catalogue, ShopRules& out) {
-    out.restockEvery = file.at("restockHours").get<int>() * kHour;
+    out.restockEvery = period(file.at("restockHours"), kHour, "the restock period");
     out.refreshRunes = file.at("refreshRunes");
     for (const json& rows : file.at("shelves")) {
         auto& shelf = out.shelves.emplace_back();
         for (const json& row : rows)
             for (const Reward& goods : readChoices(row, catalogue))
                 shelf.push_back(readWare(row, goods, catalogue));
+        // Counted from 1, as the shop's reply counts its wares.
+        requireFilled(fmt::format("shelf {}", out.shelves.size()), shelf.size());
     }
 }
 
@@ -102,7 +125,7 @@ void readQuests(const json& file, Table<Quest>& out) {
 }  // namespace
 
 const Reward& DropTable::draw(Random& random) const {
-    return random.weighted(lines, [](const Line& line) { return line.perMillion; }).reward;
+    return random.weighted(lines, weightOf).reward;
 }
 
 Offers Offers::load(const std::filesystem::path& folder, const Catalogue& catalogue) {

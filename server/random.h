@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <limits>
+#include <stdexcept>
+#include <string>
 
 namespace sixfold::server {
 
@@ -12,24 +17,39 @@ public:
 
     // Both ends included.
     int between(int low, int high) {
+        // A range that runs backwards would be a modulo by zero, or give a number outside it.
+        if (high < low) throw std::logic_error(range(low, high) + " runs backwards");
         const auto span = static_cast<std::uint64_t>(std::int64_t{high} - low + 1);
         return static_cast<int>(low + static_cast<std::int64_t>(next() % span));
     }
 
     bool chance(int percent) { return between(1, 100) <= percent; }
 
-    // One element of `choices`, whose weights must add up to 1 or more.
+    // One element of `choices`, whose weights must add up to 1 or more; the loaders see to that.
     template <typename Choices, typename WeightOf>
     const auto& weighted(const Choices& choices, WeightOf weightOf) {
-        int total = 0;
-        for (const auto& choice : choices) total += weightOf(choice);
-        int ticket = between(1, total);
+        const std::int64_t total = totalWeight(choices, weightOf);
+        if (total < 1 || total > std::numeric_limits<int>::max()) {
+            throw std::logic_error("a draw from weights that add up to " + std::to_string(total));
+        }
+        int ticket = between(1, static_cast<int>(total));
         auto chosen = choices.begin();
         while ((ticket -= weightOf(*chosen)) > 0) ++chosen;
         return *chosen;
     }
 
+    template <typename Choices, typename WeightOf>
+    static std::int64_t totalWeight(const Choices& choices, WeightOf weightOf) {
+        std::int64_t total = 0;
+        for (const auto& choice : choices) total += weightOf(choice);
+        return total;
+    }
+
 private:
+    static std::string range(int low, int high) {
+        return "the range " + std::to_string(low) + " to " + std::to_string(high);
+    }
+
     std::uint64_t next() {
         std::uint64_t bits = state_ += 0x9e3779b97f4a7c15;
         bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9;
@@ -39,5 +59,32 @@ private:
 
     std::uint64_t state_;
 };
+
+// The checks that a catalogue loader makes of each table that the dice draw from. Each throws, naming
+// `table`, for a table that a draw would choke on.
+inline void requireFilled(const std::string& table, std::size_t size) {
+    if (size == 0) throw std::runtime_error(table + ": nothing to draw from");
+}
+
+inline void requireRange(const std::string& table, int low, int high) {
+    if (high < low) {
+        throw std::runtime_error(table + ": runs from " + std::to_string(low) + " down to " +
+                                 std::to_string(high));
+    }
+}
+
+template <typename Choices, typename WeightOf>
+void requireWeights(const std::string& table, const Choices& choices, WeightOf weightOf) {
+    requireFilled(table, std::size(choices));
+    for (const auto& choice : choices) {
+        if (weightOf(choice) < 0) throw std::runtime_error(table + ": a weight is below 0");
+    }
+    const std::int64_t total = Random::totalWeight(choices, weightOf);
+    if (total == 0) throw std::runtime_error(table + ": every weight is 0");
+    if (total > std::numeric_limits<int>::max()) {
+        throw std::runtime_error(table + ": the weights add up past " +
+                                 std::to_string(std::numeric_limits<int>::max()));
+    }
+}
 
 }  // namespace sixfold::server
