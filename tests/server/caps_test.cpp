@@ -304,18 +304,19 @@ TEST_F(CapsTest, EachGatheredLetterCanBeReceivedWholeAndTogetherTheyHoldAllThatW
     std::map<std::pair<RewardType, int>, std::int64_t> sent, held;
     for (const Reward& reward : kept) sent[{reward.type, reward.id}] += reward.amount;
     const Player start = player();
-    for (const auto& [id, letter] : box.posts) {
-        SCOPED_TRACE(id);
-        EXPECT_LE(letter.attachments.size(), kRewardSlots);
-        for (const Reward& reward : letter.attachments) held[{reward.type, reward.id}] += reward.amount;
+    for (const auto& letter : box.posts) {
+        SCOPED_TRACE(letter.first);
+        EXPECT_LE(letter.second.attachments.size(), kRewardSlots);
+        for (const Reward& reward : letter.second.attachments)
+            held[{reward.type, reward.id}] += reward.amount;
         edit([&](Player& saved) {
             saved = start;
             saved.wallet.gold = 0;
             saved.equipment.clear();
             saved.items.clear();
-            saved.posts = {{id, letter}};
+            saved.posts = {letter};
         });
-        EXPECT_EQ(code("0411_main_post_receive.php", {{"pIdx", id}}), 0);
+        EXPECT_EQ(code("0411_main_post_receive.php", {{"pIdx", letter.first}}), 0);
     }
     EXPECT_EQ(held, sent);
     EXPECT_EQ(box.posts.size(), 3u)
