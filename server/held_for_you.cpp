@@ -1,11 +1,12 @@
 // The "held for you" letters: what was earned and could not be held, gathered in as few letters as stay
 // receivable whole. A letter shows at most five rewards, holds no more of a balance or a stack than can be
-// held and no more pieces than the armoury can hold, so that once there is room it can always be received.
+// held, and no more pieces than one sale of many makes room for.
 
 #include "server/held_for_you.h"
 
 #include <algorithm>
 
+#include "server/belongings.h"
 #include "server/rewards.h"
 #include "server/wallet.h"
 
@@ -16,6 +17,8 @@ constexpr int kHeldForYou = 4;  // the letter's label and its body
 // Only the newest letters are looked at, so that keeping a reward costs the same however full the box is. The
 // letter that takes a reward becomes the newest, so the one being filled stays in reach.
 constexpr int kLettersLookedAt = 8;
+// A whole armoury's worth would wait until every piece, worn ones too, had gone; this many wait for one sale.
+constexpr int kMostPieces = kSaleSlots;
 
 bool isHeldForYou(const Post& post) {
     return post.type == kHeldForYou && post.code == kHeldForYou;
@@ -46,7 +49,7 @@ int roomFor(const Catalogue& catalogue, const Post& letter, const Reward& reward
     if (!joinsSlot && letter.attachments.size() >= kRewardSlots) return 0;
     if (!addsUp(reward.type)) return reward.amount;
     const std::int64_t room = reward.type == RewardType::kEquipment
-                                  ? catalogue.limits.maxEquipment - piecesIn(letter)
+                                  ? std::min(kMostPieces, catalogue.limits.maxEquipment) - piecesIn(letter)
                                   : kMostHeld - (joinsSlot ? slot->amount : 0);
     return static_cast<int>(std::clamp<std::int64_t>(room, 0, reward.amount));
 }

@@ -282,12 +282,12 @@ TEST_F(CapsTest, KeptRewardsJoinAWaitingLetterOfTheirKind) {
     EXPECT_EQ(held.sentAt, 10 * kDay) << "dated by what it last took";
 }
 
-TEST_F(CapsTest, EachGatheredLetterCanBeReceivedWholeAndTogetherTheyHoldAllThatWasKept) {
+TEST_F(CapsTest, EachGatheredLetterIsReceivedWholeOnceASaleHasMadeRoomAndTogetherTheyHoldAllThatWasKept) {
     const int armoury = server->catalogue().limits.maxEquipment;
     const std::vector<Reward> kept{
         {RewardType::kGold, 0, kMostHeld - 1000},
         {RewardType::kGold, 0, 3000},
-        {RewardType::kEquipment, 1001, armoury - 1},
+        {RewardType::kEquipment, 1001, kSaleSlots - 1},
         {RewardType::kEquipment, 1002, 3},
         {RewardType::kHero, 1000},
         {RewardType::kHero, 1000},
@@ -312,15 +312,18 @@ TEST_F(CapsTest, EachGatheredLetterCanBeReceivedWholeAndTogetherTheyHoldAllThatW
         edit([&](Player& saved) {
             saved = start;
             saved.wallet.gold = 0;
-            saved.equipment.clear();
             saved.items.clear();
             saved.posts = {letter};
+            while (std::ssize(saved.equipment) < armoury - kSaleSlots) {
+                const int piece = saved.newSerial();
+                saved.equipment[piece] = {.id = piece, .kind = 1001};
+            }
         });
         EXPECT_EQ(code("0411_main_post_receive.php", {{"pIdx", letter.first}}), 0);
     }
     EXPECT_EQ(held, sent);
     EXPECT_EQ(box.posts.size(), 3u)
-        << "fourteen slots' worth, since a full gold slot and a full letter of pieces overflow";
+        << "thirteen slots, once the full gold slot and the letter full of pieces have spilled over";
 }
 
 TEST_F(CapsTest, ThreeMillionGoldSuppliesPayWhatTheyAreWorthOrStayUnused) {
