@@ -6,7 +6,6 @@ namespace sixfold::server {
 namespace {
 
 constexpr int kNoSuchPiece = 91138;
-constexpr int kArmouryFull = 91160;
 
 // Picks which of its three messages the client shows after a use; 0 bars the use.
 int useMessage(ItemUse use) {

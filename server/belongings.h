@@ -6,6 +6,9 @@
 
 namespace sixfold::server {
 
+// The most pieces that one sale of many takes.
+inline constexpr int kSaleSlots = 30;
+
 // These two refuse the request when the player has no such piece, or no room for that many more.
 Equipment& ownPiece(Player& player, int id);
 void requireArmouryRoom(const Catalogue& catalogue, const Player& player, std::int64_t pieces);

@@ -24,6 +24,7 @@ inline constexpr int kWrongPayment = 91064;
 inline constexpr int kScreenOutOfDate = 91094;
 inline constexpr int kNotEnoughItems = 91108;
 inline constexpr int kPieceIsWorn = 91140;
+inline constexpr int kArmouryFull = 91160;
 inline constexpr int kTooMuchToHold = 91161;
 inline constexpr int kWaitAfterFailures = 91182;
 inline constexpr int kWrongAmount = 91163;

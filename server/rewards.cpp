@@ -5,7 +5,7 @@
 
 #include "server/army.h"
 #include "server/belongings.h"
-#include "server/lobby.h"
+#include "server/refusal.h"
 #include "server/wallet.h"
 
 namespace sixfold::server {
@@ -51,11 +51,7 @@ Reward grantHero(const Catalogue& catalogue, Player& player, int heroId) {
 
 Reward grantEquipment(const Catalogue& catalogue, Player& player, const Reward& reward) {
     const EquipDef& kind = catalogue.equipment.at(reward.id);
-    if (std::ssize(player.equipment) + reward.amount > catalogue.limits.maxEquipment) {
-        const std::int64_t worth = std::int64_t{salePrice(catalogue, kind.price)} * reward.amount;
-        gain(player.wallet.gold, worth);
-        return {RewardType::kGold, 0, static_cast<int>(worth)};
-    }
+    requireArmouryRoom(catalogue, player, reward.amount);
     for (int piece = 0; piece < reward.amount; ++piece) {
         const int id = player.newSerial();
         player.equipment[id] = {.id = id, .kind = kind.id};
@@ -96,7 +92,7 @@ std::optional<std::vector<Reward>> grantWhole(const Catalogue& catalogue, Player
     try {
         for (const Reward& reward : rewards) grant(catalogue, trial, reward);
     } catch (const Refusal& refusal) {
-        if (refusal.text != kTooMuchToHold) throw;
+        if (refusal.text != kTooMuchToHold && refusal.text != kArmouryFull) throw;
         return std::nullopt;
     }
     std::vector<Reward> given;
@@ -110,15 +106,6 @@ Reward grantOrKeep(const Catalogue& catalogue, Player& player, const Reward& rew
     if (auto given = grantWhole(catalogue, player, std::span(&reward, 1))) return given->front();
     kept.push_back(reward);
     return reward;
-}
-
-void sendKept(Player& player, std::span<const Reward> kept, Seconds now) {
-    constexpr int kKeptLetter = 4;  // its label and its body
-    // A letter shows five rewards, so that more go in several.
-    for (std::size_t first = 0; first < kept.size(); first += kRewardSlots) {
-        const auto part = kept.subspan(first, std::min(kRewardSlots, kept.size() - first));
-        deliver(player, {kKeptLetter, kKeptLetter, {part.begin(), part.end()}}, now);
-    }
 }
 
 RewardLook describe(const Catalogue& catalogue, const Reward& reward) {

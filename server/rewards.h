@@ -10,25 +10,23 @@
 
 namespace sixfold::server {
 
-// Gives the reward and returns what was really given: a hero the player has turns into that hero's souls, a
-// skin the player has into a skin ticket, and equipment that finds the armoury full into its sale price. One
-// that would pass what can be held refuses the request, as gain() does.
+// Gives the reward and returns what was really given: a hero the player has turns into that hero's souls, and
+// a skin the player has into a skin ticket. One that would pass what can be held refuses the request, as
+// gain() does, and so does equipment that finds no room in the armoury: nothing is sold for want of room.
 Reward grant(const Catalogue& catalogue, Player& player, const Reward& reward);
 inline Reward grant(Request& request, const Reward& reward) {
     return grant(request.catalogue, request.player, reward);
 }
 
 // Gives all of the rewards and returns what was really given, or gives none and returns nothing when one of
-// them would pass what can be held.
+// them would pass what can be held or finds the armoury full.
 std::optional<std::vector<Reward>> grantWhole(const Catalogue& catalogue, Player& player,
                                               std::span<const Reward> rewards);
 
 // For what was earned and cannot be refused, such as a battle's prizes. Gives the reward when it can be held
-// whole and returns what was really given; otherwise adds it to `kept` and returns it as it is.
+// whole and returns what was really given; otherwise adds it to `kept`, for sendKept(), and returns it.
 Reward grantOrKeep(const Catalogue& catalogue, Player& player, const Reward& reward,
                    std::vector<Reward>& kept);
-// Puts what could not be held, whole, in the post box, where it waits until there is room for it.
-void sendKept(Player& player, std::span<const Reward> kept, Seconds now);
 
 inline constexpr std::size_t kRewardSlots = 5;
 

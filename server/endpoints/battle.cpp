@@ -5,6 +5,7 @@
 
 #include "server/army.h"
 #include "server/endpoints.h"
+#include "server/held_for_you.h"
 #include "server/progress.h"
 #include "server/rewards.h"
 #include "server/wallet.h"
@@ -179,7 +180,7 @@ void rewardVictory(Reply& reply, Request& request, const Stage& stage, int rank)
         show(*stage.bestRankReward, true);
     for (const Reward& prize : rollDrops(stage, request.random)) show(prize, false);
     give({RewardType::kGold, 0, stage.gold});
-    sendKept(request.player, kept, request.now);
+    sendKept(request.catalogue, request.player, kept, request.now);
     ++record.wins;
     record.rank = std::max(record.rank, rank);
     request.player.count(stage.dungeon == 0 ? Deed::kWinStage : Deed::kWinDungeon);

@@ -5,6 +5,7 @@
 #include "server/army.h"
 #include "server/campaign.h"
 #include "server/endpoints.h"
+#include "server/held_for_you.h"
 #include "server/offers.h"
 #include "server/rewards.h"
 
@@ -137,7 +138,7 @@ Reply claim(Request& request) {
     std::vector<Reward> kept;
     for (const Reward& reward : quest->rewards)
         given.push_back(grantOrKeep(request.catalogue, request.player, reward, kept));
-    sendKept(request.player, kept, request.now);
+    sendKept(request.catalogue, request.player, kept, request.now);
     return Reply().add("data", walletRow(request.player).add(rewardSlots(request.catalogue, given)));
 }
 

@@ -16,8 +16,6 @@ constexpr int kNoSuchItem = 91109;
 constexpr int kCannotUse = 91158;
 constexpr int kMoreThanHeld = 91162;
 
-constexpr int kSaleSlots = 30;
-
 Row storageWallet(const Player& player) {
     return walletRow(player).add("freePass", player.wallet.freePasses);
 }

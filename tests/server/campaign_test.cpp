@@ -207,19 +207,41 @@ TEST_F(CampaignTest, AWinThatCannotBeHeldCountsWholeAndWhatDoesNotFitWaitsInOneL
         for (const nlohmann::json& won : result["reward"]) keep(won["gType"], won["gIdx"], won["gAmount"]);
         keep(0, 0, result["main"][0]["getGold"]);
         ASSERT_FALSE(overflow.empty());
+        int paid = 0;
+        for (const Reward& kept : overflow) paid += kept.amount;
         ASSERT_EQ(after.posts.size(), start.posts.size() + 1);
         const int letter = after.posts.rbegin()->first;
-        EXPECT_EQ(after.posts.rbegin()->second.attachments, overflow);
+        const std::vector<Reward> gathered{{full.fills.type, full.fills.id, paid}};
+        EXPECT_EQ(after.posts.rbegin()->second.attachments, gathered) << "one kind is added up in one slot";
 
         expectRefused("0411_main_post_receive.php", {{"pIdx", letter}}, 91161);
         edit([&](Player& saved) { full.holding(saved) = 0; });
         EXPECT_EQ(code("0411_main_post_receive.php", {{"pIdx", letter}}), 0);
         after = player();
         EXPECT_FALSE(after.posts.contains(letter));
-        int paid = 0;
-        for (const Reward& kept : overflow) paid += kept.amount;
         EXPECT_EQ(full.holding(after), paid);
     }
+}
+
+TEST_F(CampaignTest, WinsAtTheGoldCapGatherInOneLetterThatPaysForEveryWin) {
+    edit([](Player& saved) {
+        saved.wallet.gold = kMostHeld;
+        for (Gauge& passes : saved.wallet.passes) passes.amount = 1000;
+    });
+    const std::size_t letters = player().posts.size();
+    int won = 0;
+    for (int fights = 0; fights < 300; ++fights) {
+        const nlohmann::json result = fight(1001, true);
+        won += result["main"][0]["getGold"].get<int>();
+        for (const nlohmann::json& prize : result["reward"])
+            if (prize["gType"] == 0) won += prize["gAmount"].get<int>();
+    }
+    const Player after = player();
+    ASSERT_EQ(after.posts.size(), letters + 1);
+    const int letter = after.posts.rbegin()->first;
+    edit([](Player& saved) { saved.wallet.gold = 0; });
+    EXPECT_EQ(code("0411_main_post_receive.php", {{"pIdx", letter}}), 0);
+    EXPECT_EQ(player().wallet.gold, won);
 }
 
 // What the battle scene takes for granted.

@@ -1,4 +1,9 @@
+#include <functional>
+
 #include "server/belongings.h"
+#include "server/held_for_you.h"
+#include "server/lobby.h"
+#include "server/refusal.h"
 #include "server/rewards.h"
 #include "server/wallet.h"
 #include "tests/server/fixture.h"
@@ -115,20 +120,210 @@ TEST_F(CapsTest, AQuestClaimedAtTheCapCountsAndWhatDoesNotFitWaitsInTheBox) {
     EXPECT_EQ(gold(), reward.amount);
 }
 
-TEST(KeptRewards, WhatALetterCannotShowGoesInTheNext) {
-    Player player;
+TEST_F(CapsTest, WhatALetterCannotShowGoesInTheNext) {
+    Player box;
     std::vector<Reward> kept;
     for (int item = 1; item <= 7; ++item) kept.push_back({RewardType::kItem, item, item});
-    sendKept(player, kept, 0);
-    ASSERT_EQ(player.posts.size(), 2u);
+    sendKept(server->catalogue(), box, kept, 0);
+    ASSERT_EQ(box.posts.size(), 2u);
     std::vector<Reward> sent;
-    for (const auto& [id, post] : player.posts) {
+    for (const auto& [id, post] : box.posts) {
         EXPECT_LE(post.attachments.size(), kRewardSlots);
         sent.insert(sent.end(), post.attachments.begin(), post.attachments.end());
     }
     EXPECT_EQ(sent, kept);
-    sendKept(player, {}, 0);
-    EXPECT_EQ(player.posts.size(), 2u) << "nothing kept sends no letter";
+    sendKept(server->catalogue(), box, {}, 0);
+    EXPECT_EQ(box.posts.size(), 2u) << "nothing kept sends no letter";
+}
+
+constexpr int kArmouryFull = 91160;
+constexpr int kHeldForYou = 4;
+constexpr int kPieceLetter = 900'000;
+
+// A path by which a piece reaches the player, made ready on a saved player with room for its piece.
+struct PiecePath {
+    const char* what;
+    const char* endpoint;
+    Form form;
+    std::function<void(Player&)> prepare;
+    int piece;          // its kind; kAnyPiece when it is drawn, and kNone when the draw may give no piece
+    int whenFull;       // the reply while the armoury is full; unless `kept`, nothing changes
+    bool kept = false;  // earned: the piece waits in a held-for-you letter and the rest is given
+    int goldWon = 0;
+};
+
+constexpr int kAnyPiece = 0;
+
+int piecesOf(const Player& player, int kind) {
+    return static_cast<int>(std::ranges::count_if(
+        player.equipment, [&](const auto& piece) { return kind == kAnyPiece || piece.second.kind == kind; }));
+}
+
+TEST_F(CapsTest, APieceThatMeetsAFullArmouryIsKeptOrWaitsOrRefusedButNeverSold) {
+    const Catalogue& catalogue = server->catalogue();
+    const int today = static_cast<int>(now / kDay);
+    const auto winUpTo = [](Player& saved, int last) {
+        for (int stage = 1; stage <= last; ++stage) saved.stages[stage] = {1, 1, 1};
+    };
+    const auto pieceLetter = [&](Player& saved) {
+        saved.posts = {{kPieceLetter,
+                        {kPieceLetter, kHeldForYou, kHeldForYou, "", now, {{RewardType::kEquipment, 1005}}}}};
+    };
+    Form firstWinOfStage6{{"sIdx", 6}, {"win", 1}};
+    for (int place = 0; place < 4; ++place) {
+        firstWinOfStage6.set({"uIdx" + std::to_string(place), place + 1});
+        firstWinOfStage6.set({"uState" + std::to_string(place), 4});
+    }
+    const int stage6Gold = rowWith(call("0900_play.php", {{"kind", 0}})["stage"], "idx", 6)["gold"];
+    const PiecePath paths[] = {
+        {"a first win's piece", "0920_play_end.php", firstWinOfStage6,
+         [&](Player& saved) {
+             winUpTo(saved, 5);
+             saved.battle = {6, {1, 2, 3, 4}};
+         },
+         1002, 0, true, stage6Gold},
+        {"a quest's piece",
+         "1010_quest_complete.php",
+         {{"qIdx", 211}},
+         [&](Player& saved) {
+             winUpTo(saved, 4);
+             saved.questClaims[210] = 0;
+         },
+         1002,
+         0,
+         true},
+        {"a letter's piece",
+         "0411_main_post_receive.php",
+         {{"pIdx", kPieceLetter}},
+         pieceLetter,
+         1005,
+         kArmouryFull},
+        {"every letter's piece", "0412_main_post_receive_all.php", {}, pieceLetter, 1005, 0},
+        {"an attendance day's piece",
+         "0401_main_att.php",
+         {{"attType", 1}},
+         [&](Player& saved) {
+             saved.boards[1] = {3, today - 1};
+         },
+         1083,
+         kArmouryFull},
+        {"a shop shelf of pieces",
+         "0610_shop_buy.php",
+         {{"sIdx", 11}, {"sCnt", 1}},
+         [](Player&) {},
+         kAnyPiece,
+         kArmouryFull},
+        {"a chest", kUse, items(54, 1), [](Player& saved) { saved.items[54] = 1; }, kAnyPiece, kArmouryFull},
+        {"a summon",
+         "0710_summon_result.php",
+         {{"sIdx", 1}, {"order", 0}, {"type", -1}},
+         [](Player&) {},
+         kNone,
+         kArmouryFull},
+    };
+    call("0600_shop.php");
+    const Player start = player();
+    const auto startWith = [&](const PiecePath& path, int room) {
+        edit([&](Player& saved) {
+            saved = start;
+            saved.wallet.gold = 100'000;
+            saved.wallet.runes = 1000;
+            path.prepare(saved);
+            while (std::ssize(saved.equipment) < catalogue.limits.maxEquipment - room) {
+                const int id = saved.newSerial();
+                saved.equipment[id] = {.id = id, .kind = 1001};
+            }
+        });
+        return player();
+    };
+    for (const PiecePath& path : paths) {
+        SCOPED_TRACE(path.what);
+        const Player full = startWith(path, 0);
+        if (path.kept) {
+            EXPECT_EQ(code(path.endpoint, path.form), path.whenFull);
+            const Player after = player();
+            EXPECT_EQ(after.equipment.size(), full.equipment.size());
+            EXPECT_EQ(after.wallet.gold - full.wallet.gold, path.goldWon) << "no piece is sold";
+            EXPECT_EQ(after.posts.size(), full.posts.size() + 1);
+            const Post& letter = std::prev(after.posts.end())->second;
+            EXPECT_EQ(letter.type, kHeldForYou);
+            EXPECT_EQ(std::ranges::count(letter.attachments, Reward{RewardType::kEquipment, path.piece}), 1);
+        } else {
+            expectRefused(path.endpoint, path.form, path.whenFull);
+        }
+        const Player roomy = startWith(path, 5);
+        EXPECT_EQ(code(path.endpoint, path.form), 0);
+        if (path.piece != kNone) {
+            EXPECT_EQ(piecesOf(player(), path.piece), piecesOf(roomy, path.piece) + 1);
+        }
+    }
+
+    Player full = startWith(paths[0], 0);
+    try {
+        grant(catalogue, full, {RewardType::kEquipment, 1001});
+        ADD_FAILURE() << "a gift past the armoury's size was given";
+    } catch (const Refusal& refusal) {
+        EXPECT_EQ(refusal.text, kArmouryFull);
+    }
+}
+
+TEST_F(CapsTest, KeptRewardsJoinAWaitingLetterOfTheirKind) {
+    Player box;
+    deliver(box, {0, 0, {{RewardType::kGold, 0, 5}}}, 0);
+    for (int win = 1; win <= 10; ++win)
+        sendKept(server->catalogue(), box,
+                 std::vector<Reward>{{RewardType::kGold, 0, 400}, {RewardType::kItem, 1, 2}}, win * kDay);
+    ASSERT_EQ(box.posts.size(), 2u);
+    EXPECT_EQ(box.posts.begin()->second.attachments.front().amount, 5)
+        << "another kind of letter is left alone";
+    const Post& held = box.posts.rbegin()->second;
+    EXPECT_EQ(held.attachments,
+              (std::vector<Reward>{{RewardType::kGold, 0, 4000}, {RewardType::kItem, 1, 20}}));
+    EXPECT_EQ(held.sentAt, 10 * kDay) << "dated by what it last took";
+}
+
+TEST_F(CapsTest, EachGatheredLetterIsReceivedWholeOnceASaleHasMadeRoomAndTogetherTheyHoldAllThatWasKept) {
+    const int armoury = server->catalogue().limits.maxEquipment;
+    const std::vector<Reward> kept{
+        {RewardType::kGold, 0, kMostHeld - 1000},
+        {RewardType::kGold, 0, 3000},
+        {RewardType::kEquipment, 1001, kSaleSlots - 1},
+        {RewardType::kEquipment, 1002, 3},
+        {RewardType::kHero, 1000},
+        {RewardType::kHero, 1000},
+        {RewardType::kItem, 1, kMostHeld},
+        {RewardType::kItem, 2},
+        {RewardType::kItem, 3},
+        {RewardType::kItem, 4},
+        {RewardType::kItem, 11},
+        {RewardType::kItem, 1, 7},
+    };
+    Player box;
+    for (const Reward& reward : kept) sendKept(server->catalogue(), box, std::span(&reward, 1), 0);
+
+    std::map<std::pair<RewardType, int>, std::int64_t> sent, held;
+    for (const Reward& reward : kept) sent[{reward.type, reward.id}] += reward.amount;
+    const Player start = player();
+    for (const auto& letter : box.posts) {
+        SCOPED_TRACE(letter.first);
+        EXPECT_LE(letter.second.attachments.size(), kRewardSlots);
+        for (const Reward& reward : letter.second.attachments)
+            held[{reward.type, reward.id}] += reward.amount;
+        edit([&](Player& saved) {
+            saved = start;
+            saved.wallet.gold = 0;
+            saved.items.clear();
+            saved.posts = {letter};
+            while (std::ssize(saved.equipment) < armoury - kSaleSlots) {
+                const int piece = saved.newSerial();
+                saved.equipment[piece] = {.id = piece, .kind = 1001};
+            }
+        });
+        EXPECT_EQ(code("0411_main_post_receive.php", {{"pIdx", letter.first}}), 0);
+    }
+    EXPECT_EQ(held, sent);
+    EXPECT_EQ(box.posts.size(), 3u)
+        << "thirteen slots, once the full gold slot and the letter full of pieces have spilled over";
 }
 
 TEST_F(CapsTest, ThreeMillionGoldSuppliesPayWhatTheyAreWorthOrStayUnused) {
