@@ -14,6 +14,9 @@ namespace glm {
 inline void PrintTo(const vec2& v, std::ostream* out) {
     *out << '(' << v.x << ", " << v.y << ')';
 }
+inline void PrintTo(const vec3& v, std::ostream* out) {
+    *out << '(' << v.x << ", " << v.y << ", " << v.z << ')';
+}
 }  // namespace glm
 
 namespace sixfold {

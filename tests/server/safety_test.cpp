@@ -1,12 +1,67 @@
+#include <sqlite3.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
+#include <system_error>
 
 #include "tests/server/fixture.h"
 
 namespace sixfold::server {
 namespace {
+
+/// What a child that buys has done, in memory that it shares with the test.
+struct Progress {
+    // Database statements begun and ended since its server opened: a purchase begins and ends several.
+    std::atomic<int> steps = 0;
+    std::atomic<int> perPurchase = 0;  // the steps of its first purchase
+    // Each moves by one write, so that a kill between any two leaves them true.
+    std::atomic<int> begun = 0, finished = 0;
+
+    void reset() { steps = perPurchase = begun = finished = 0; }
+    bool underWay() const { return begun > finished; }
+};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+class SharedProgress {
+public:
+    SharedProgress()
+        : memory_(
+              mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) {
+        if (memory_ == MAP_FAILED) throw std::system_error(errno, std::generic_category(), "mmap");
+        new (memory_) Progress;
+    }
+    SharedProgress(const SharedProgress&) = delete;
+    SharedProgress& operator=(const SharedProgress&) = delete;
+    ~SharedProgress() { munmap(memory_, sizeof(Progress)); }
+
+    Progress& operator*() const { return *static_cast<Progress*>(memory_); }
+
+private:
+    void* memory_;
+};
+
+// SQLite hands its hook for new connections nothing of ours, so the child counts into this.
+Progress* counted = nullptr;
+
+int countStep(unsigned, void*, void*, void*) {
+    ++counted->steps;
+    return 0;
+}
+
+int countSteps(sqlite3* connection, const char**, const sqlite3_api_routines*) {
+    return sqlite3_trace_v2(connection, SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, countStep, nullptr);
+}
+
+/// Waits until `holds`; false when the child has ended first.
+bool awaitChild(pid_t child, const std::function<bool()>& holds) {
+    while (!holds()) {
+        if (waitpid(child, nullptr, WNOHANG) != 0) return false;
+    }
+    return true;
+}
 
 class SafetyTest : public ServerTest {
 protected:
@@ -95,32 +150,50 @@ TEST_F(SafetyTest, AKillInTheMiddleOfPurchasesLeavesEachWholeOrAbsent) {
     constexpr int kRunes = 5'000'000;
     edit([](Player& player) { player.wallet = {.runes = kRunes}; });
 
+    SharedProgress shared;
+    Progress& progress = *shared;
     Random random(1);
+    int cutShort = 0;
     for (int round = 0; round < 100; ++round) {
+        const int goldBefore = player().wallet.gold;
         server.reset();
-        int buying[2];
-        ASSERT_EQ(pipe(buying), 0);
+        progress.reset();
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             alarm(10);
+            counted = &progress;
+            sqlite3_auto_extension(reinterpret_cast<void (*)()>(&countSteps));
             restart();
-            close(buying[1]);
-            for (;;) call("0421_main_cShop_buy.php", {{"gIdx", 11}, {"bType", 0}});
+            progress.steps = 0;
+            for (;;) {
+                ++progress.begun;
+                call("0421_main_cShop_buy.php", {{"gIdx", 11}, {"bType", 0}});
+                if (progress.perPurchase == 0) progress.perPurchase = progress.steps.load();
+                ++progress.finished;
+            }
         }
-        close(buying[1]);
-        char nothing;
-        EXPECT_EQ(read(buying[0], &nothing, 1), 0);
-        close(buying[0]);
-        usleep(random.between(0, 3000));
+        // Some purchases are finished, and the kill comes at one of the steps of the next.
+        ASSERT_TRUE(awaitChild(child, [&] { return progress.perPurchase > 0; }));
+        const int letFinish = random.between(1, 3);
+        const int target = letFinish * progress.perPurchase + random.between(1, progress.perPurchase);
+        ASSERT_TRUE(awaitChild(child, [&] { return progress.steps >= target; }));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
 
         restart();
         const Wallet wallet = player().wallet;
         ASSERT_EQ(wallet.gold, (kRunes - wallet.runes) / 30 * 3000);
+        // What the child finished is all there, and what the kill caught is there or not.
+        const int bought = (wallet.gold - goldBefore) / 3000;
+        const int caught = bought - progress.finished;
+        ASSERT_GE(progress.finished, letFinish);
+        ASSERT_TRUE(caught == 0 || (caught == 1 && progress.underWay()))
+            << bought << " bought, " << progress.finished << " finished";
+        cutShort += progress.underWay() && caught == 0;
     }
-    EXPECT_GT(player().wallet.gold, 0);
+    // Kills that came only between purchases would prove nothing.
+    EXPECT_GT(cutShort, 0);
 }
 
 }  // namespace

@@ -59,8 +59,8 @@ struct FreePool {
     int max = 0;
     int reTime = 0;
 
-    /// The multi button draws a paid multi's worth, or the whole pool when it holds less, so it takes two to
-    /// be of use.
+    /// The multi button draws a paid multi's worth, or the whole pool when it holds less. From a pool of one
+    /// that would be a single draw, which is the single button's, so the multi takes two.
     bool covers(SummonOrder order) const { return cnt >= (order == SummonOrder::Multi ? 2 : 1); }
     bool refilling() const { return cnt < max; }
     /// True when a summon has come back.

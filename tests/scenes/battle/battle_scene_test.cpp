@@ -151,6 +151,37 @@ TEST_F(BattleScene, EveryGlideEndsWithItsTargetInView) {
     }
 }
 
+TEST(BattleArrival, TheCameraGlidesOntoOurSideOnEveryScreenShape) {
+    struct Case {
+        int width, height;
+        bool tutorial;
+    };
+    for (const Case c :
+         {Case{1024, 768, false}, Case{1280, 720, false}, Case{1600, 720, false}, Case{1680, 720, false},
+          Case{1024, 768, true}, Case{1280, 720, true}, Case{1600, 720, true}, Case{1680, 720, true}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << (c.tutorial ? " tutorial" : ""));
+        TestGame game({.seed = 1, .width = c.width, .height = c.height});
+        if (c.tutorial) {
+            ASSERT_TRUE(game.play("signup tester1"));
+            game.stores().bTutorial = true;
+            // The welcome stops the glides until it is read.
+            ASSERT_TRUE(
+                game.play("open 030_battle; wait shown panelTutorial; tap panelTutorial/Talk; "
+                          "tap panelTutorial/Talk; wait hidden panelTutorial"));
+        } else {
+            game.stores().bTest = false;
+            game.stores().handOver = setTest();
+            ASSERT_TRUE(game.play("open 030_battle; wait idle"));
+        }
+        // A camera that already looks at the tile stays put when sent there again; one that the limits
+        // stopped short goes on.
+        const Vec3 arrived = game.node("fieldObj").camera().position;
+        static_cast<battle&>(game.scene()).setCameraWork(tilePosition(c.tutorial ? 5 : 7));
+        ASSERT_TRUE(game.play("wait idle 60"));
+        EXPECT_EQ(game.node("fieldObj").camera().position, arrived);
+    }
+}
+
 TEST_F(BattleScene, ShowsEveryBulletAndOnlyTheStandingSoldiers) {
     fight(true);
     std::size_t mostBullets = 0;

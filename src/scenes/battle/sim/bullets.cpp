@@ -90,8 +90,9 @@ bool fly(Battlefield& field, bullet& shot, float seconds) {
     if (!withinBox(ground(shot.at), {}, 6000, 4000) || shot.timer > kLongestFlight) return false;
 
     const Point3 next = bulletPosition(shot, shot.timer);
-    // A fast bullet whose last step jumps the box around its aim would fly on with no blow, so that whether a
-    // ranged shot hits would hang on the length of a step: it strikes on the way.
+    // A long step can carry a bullet past the box around its aim. Someone still on the aim would be struck a
+    // step later all the same, but a bullet whose aim was left empty would fly on under the ground until it
+    // left the field or its time ran out, and strike whoever walked onto the aim meanwhile: it strikes now.
     if (!Parabola(shot).lastsBeyond(shot.timer) && !nearAim(shot, next)) {
         strikeOnAim(field, shot);
         return false;

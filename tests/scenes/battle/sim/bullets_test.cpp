@@ -84,14 +84,22 @@ TEST(Bullet, StrikesAStepAfterItsPathEndsNearItsAimOrAsItStepsOverIt) {
     }
 }
 
-TEST(Bullet, DoesNotFollowItsTarget) {
-    Arena arena;
-    Battlefield& field = range(arena, "4", 500);
-    shotBullet(field, arena.man(0, 0), arena.man(1, 0).at);
-    arena.man(1, 0).moveTo({541, 0});
-    for (int frame = 0; frame < 10; ++frame) updateBullet(field, 0.1F);
-    EXPECT_EQ(bulletsInUse(field), 0);
-    EXPECT_TRUE(arena.heard.blows.empty());
+TEST(Bullet, StrikesNobodyWhoLeftItsAimNorWhoComesBackToIt) {
+    // At four times the speed the bullet steps about 130, past the box of 100 around its aim.
+    struct Case {
+        float frame, length;
+    };
+    for (const Case c : {Case{0.1F, 500}, Case{4.F / 30, 1000}}) {
+        Arena arena;
+        Battlefield& field = range(arena, "4", c.length);
+        shotBullet(field, arena.man(0, 0), arena.man(1, 0).at);
+        arena.man(1, 0).moveTo({c.length + 41, 0});
+        for (int frame = 0; frame < 12; ++frame) updateBullet(field, c.frame);
+        EXPECT_EQ(bulletsInUse(field), 0) << c.length;
+        arena.man(1, 0).moveTo({c.length, 0});
+        for (int frame = 0; frame < 12; ++frame) updateBullet(field, c.frame);
+        EXPECT_TRUE(arena.heard.blows.empty()) << c.length;
+    }
 }
 
 TEST(Bullet, WaitsInAPoolOfFixedSizeAndGoesWithItsShooterUnlessReleased) {
