@@ -28,14 +28,10 @@ int readAllowed(BIO* filter, char* data, int size) {
     return read;
 }
 
+// Only the reads set the retry flags: copying the socket's here would turn a refused read back into a wait.
 long passOn(BIO* filter, int command, long number, void* pointer) {
     BIO* next = BIO_next(filter);
-    if (!next) return 0;
-    if (command == BIO_CTRL_DUP) return 0;
-    BIO_clear_retry_flags(filter);
-    const long result = BIO_ctrl(next, command, number, pointer);
-    BIO_copy_next_retry(filter);
-    return result;
+    return next && command != BIO_CTRL_DUP ? BIO_ctrl(next, command, number, pointer) : 0;
 }
 
 int forget(BIO* filter) {
