@@ -64,9 +64,13 @@ void Connections::hangUp() {
 std::size_t Connections::allowance(const SSL* connection) {
     const std::scoped_lock lock(mutex_);
     const auto followed = allowances_.find(connection);
-    if (closing_ || followed == allowances_.end() || followed->second.hungUp) return 0;
+    if (closing_ || followed == allowances_.end()) return 0;
+    Allowance& allowance = followed->second;
     // A client that keeps the socket full is never stopped by its shutdown, so time is checked here too.
-    return followed->second.deadline > steady_clock::now() ? followed->second.bytes : 0;
+    if (allowance.deadline <= steady_clock::now()) allowance.bytes = 0;
+    // httplib may still answer a request that was cut short, but the rest of it is never read as the next.
+    if (allowance.bytes == 0) allowance.hungUp = true;
+    return allowance.hungUp ? 0 : allowance.bytes;
 }
 
 void Connections::spend(const SSL* connection, std::size_t bytes) {

@@ -48,7 +48,7 @@ private:
         Moment deadline;
         std::size_t bytes;
         bool lastRequest = false;
-        bool hungUp = false;  // for good: no reply makes up for it
+        bool hungUp = false;  // for good: no reply that follows makes up for it
     };
 
     static int slot();
