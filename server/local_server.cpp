@@ -116,8 +116,9 @@ private:
         }
     }
 
-    // httplib bounds only a body that states its length, and only before it is decoded, so the body is read
-    // here, however it comes, and no further than the limit. A body that cannot be read sets the status.
+    // httplib refuses a body over the limit at once only when it states its length, and before decoding it:
+    // any other it reads whole first. So the body is read here, decoded, and no further than the limit. A
+    // body that cannot be read sets the status.
     static bool readBody(const httplib::Request& request, const httplib::ContentReader& reader,
                          std::string& body, httplib::Response& response) {
         bool tooLong = false;
