@@ -2,6 +2,8 @@
 
 #include <sys/socket.h>
 
+#include "server/limited_reads.h"
+
 namespace sixfold::server {
 namespace {
 
@@ -15,8 +17,7 @@ void cutOff(const SSL* connection) {
 
 }  // namespace
 
-Connections::Connections(std::chrono::milliseconds requestTime)
-    : requestTime_(requestTime), watcher_([this] { watch(); }) {}
+Connections::Connections(RequestLimits limits) : limits_(limits), watcher_([this] { watch(); }) {}
 
 Connections::~Connections() {
     hangUp();
@@ -29,20 +30,53 @@ void Connections::follow(SSL_CTX* context) {
 }
 
 void Connections::answering(const SSL* connection) {
-    setDeadline(connection, Moment::max());
+    const std::scoped_lock lock(mutex_);
+    if (const auto followed = allowances_.find(connection); followed != allowances_.end())
+        followed->second.deadline = Moment::max();
+}
+
+void Connections::refusing(const SSL* connection) {
+    const std::scoped_lock lock(mutex_);
+    if (const auto followed = allowances_.find(connection); followed != allowances_.end())
+        followed->second.lastRequest = true;
 }
 
 void Connections::answered(const SSL* connection) {
-    setDeadline(connection, steady_clock::now() + requestTime_);
+    const std::scoped_lock lock(mutex_);
+    const auto followed = allowances_.find(connection);
+    if (followed == allowances_.end()) return;
+    if (followed->second.lastRequest) {
+        hangUpOn(*followed);
+    } else if (!followed->second.hungUp) {
+        followed->second = fresh();
+    }
 }
 
 void Connections::hangUp() {
     {
         const std::scoped_lock lock(mutex_);
         closing_ = true;
-        for (const auto& [connection, deadline] : deadlines_) cutOff(connection);
+        for (const auto& [connection, allowance] : allowances_) cutOff(connection);
     }
     stop_.notify_all();
+}
+
+std::size_t Connections::allowance(const SSL* connection) {
+    const std::scoped_lock lock(mutex_);
+    const auto followed = allowances_.find(connection);
+    if (closing_ || followed == allowances_.end()) return 0;
+    Allowance& allowance = followed->second;
+    // A client that keeps the socket full is never stopped by its shutdown, so time is checked here too.
+    if (allowance.deadline <= steady_clock::now()) allowance.bytes = 0;
+    // httplib may still answer a request that was cut short, but the rest of it is never read as the next.
+    if (allowance.bytes == 0) allowance.hungUp = true;
+    return allowance.hungUp ? 0 : allowance.bytes;
+}
+
+void Connections::spend(const SSL* connection, std::size_t bytes) {
+    const std::scoped_lock lock(mutex_);
+    if (const auto followed = allowances_.find(connection); followed != allowances_.end())
+        followed->second.bytes -= std::min(bytes, followed->second.bytes);
 }
 
 int Connections::slot() {
@@ -56,7 +90,8 @@ void Connections::noteOpened(const SSL* connection, int event, int) {
     SSL_set_ex_data(const_cast<SSL*>(connection), slot(), self);
     const std::scoped_lock lock(self->mutex_);
     // A renegotiation starts a handshake too, and must not buy more time.
-    self->deadlines_.try_emplace(connection, steady_clock::now() + self->requestTime_);
+    if (self->allowances_.try_emplace(connection, self->fresh()).second)
+        limitReads(const_cast<SSL*>(connection), *self);
     if (self->closing_) cutOff(connection);
 }
 
@@ -64,25 +99,27 @@ void Connections::noteClosed(void* connection, void* follower, CRYPTO_EX_DATA*, 
     auto* self = static_cast<Connections*>(follower);
     if (!self) return;
     const std::scoped_lock lock(self->mutex_);
-    self->deadlines_.erase(static_cast<const SSL*>(connection));
+    self->allowances_.erase(static_cast<const SSL*>(connection));
 }
 
-void Connections::setDeadline(const SSL* connection, Moment deadline) {
-    const std::scoped_lock lock(mutex_);
-    if (const auto followed = deadlines_.find(connection); followed != deadlines_.end())
-        followed->second = deadline;
+void Connections::hangUpOn(std::pair<const SSL* const, Allowance>& followed) {
+    followed.second.hungUp = true;
+    cutOff(followed.first);
+}
+
+Connections::Allowance Connections::fresh() const {
+    return {steady_clock::now() + limits_.time, limits_.bytes};
 }
 
 // The socket is only shut down, never closed, here: httplib closes it after OpenSSL has let go of the
-// connection, which takes it out of the map under the same lock first.
+// connection, which takes it out of the map under the same lock first. Shutting it down wakes a worker that
+// waits on a silent client.
 void Connections::watch() {
     std::unique_lock lock(mutex_);
     while (!stop_.wait_for(lock, kWatchStep, [this] { return closing_; })) {
         const Moment now = steady_clock::now();
-        for (auto& [connection, deadline] : deadlines_) {
-            if (deadline > now) continue;
-            cutOff(connection);
-            deadline = Moment::max();
+        for (auto& followed : allowances_) {
+            if (followed.second.deadline <= now && !followed.second.hungUp) hangUpOn(followed);
         }
     }
 }

@@ -10,36 +10,58 @@
 
 namespace sixfold::server {
 
+// What one request may take of the connection that brings it, counted from the connection's start or from its
+// last reply: the handshake counts towards the first request.
+struct RequestLimits {
+    std::chrono::milliseconds time;
+    // Everything read from the socket, TLS framing included.
+    std::size_t bytes;
+};
+
 // The live connections of a TLS context, followed through OpenSSL's hooks since httplib gives no way to
-// reach them. A connection must finish its handshake and its request within `requestTime` of its start or of
-// its last reply; one that does not is hung up, or a client that trickles a byte at a time would keep its
-// worker thread for as long as it pleased.
+// reach them. A connection whose request has not come whole within its limits is hung up, or a client that
+// trickles a byte at a time would keep its worker thread for as long as it pleased, and one that streams
+// an endless head, chunk line or body would have httplib hold all of it before it could be refused. Each
+// connection's reads pass through a filter of ours that reads no further than the limits allow.
 class Connections {
 public:
-    explicit Connections(std::chrono::milliseconds requestTime);
+    explicit Connections(RequestLimits limits);
     ~Connections();
 
     void follow(SSL_CTX* context);
     // The connection's request has come whole, and is being answered for as long as that takes.
     void answering(const SSL* connection);
+    // The rest of the request is left unread, so the connection ends once its reply has gone.
+    void refusing(const SSL* connection);
     // The connection's reply has gone; its next request may begin.
     void answered(const SSL* connection);
     // Hangs up on every connection, now and from now on: httplib stops only once each has ended.
     void hangUp();
 
+    // How many bytes the connection may still read for its request, and what it has read of them.
+    std::size_t allowance(const SSL* connection);
+    void spend(const SSL* connection, std::size_t bytes);
+
 private:
     using Moment = std::chrono::steady_clock::time_point;
+    struct Allowance {
+        Moment deadline;
+        std::size_t bytes;
+        bool lastRequest = false;
+        bool hungUp = false;  // for good: no reply that follows makes up for it
+    };
 
     static int slot();
     static void noteOpened(const SSL* connection, int event, int);
     static void noteClosed(void* connection, void* follower, CRYPTO_EX_DATA*, int, long, void*);
-    void setDeadline(const SSL* connection, Moment deadline);
+    static void hangUpOn(std::pair<const SSL* const, Allowance>& followed);
+    Allowance fresh() const;
     void watch();
 
-    const std::chrono::milliseconds requestTime_;
+    const RequestLimits limits_;
     std::mutex mutex_;
     std::condition_variable stop_;
-    std::map<const SSL*, Moment> deadlines_;
+    std::map<const SSL*, Allowance> allowances_;
     bool closing_ = false;
     std::thread watcher_;
 };

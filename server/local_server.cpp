@@ -15,6 +15,8 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::size_t kLongestBody = 8192;
+constexpr int kBadRequest = 400;
+constexpr int kTooLarge = 413;
 constexpr std::size_t kRequestsPerConnection = 100'000;
 constexpr int kNotFound = 404;
 
@@ -29,6 +31,10 @@ constexpr std::chrono::seconds kReadTime{1};
 constexpr std::chrono::seconds kWriteTime{2};
 // Between one request and the next; a client that waits longer opens a new connection.
 constexpr time_t kKeepAliveSeconds = 1;
+// What a request may send, handshake and framing included. httplib reads a line of the head or a chunk's size
+// line whole before it looks at its size, so this is what bounds them. OpenSSL decrypts a record of up to
+// 16 KiB whole, and a body just past the limit must still be read far enough to be told why it is refused.
+constexpr std::size_t kRequestBytes = 4 * kLongestBody;
 
 // httplib's default would let a second server share the port.
 void allowQuickRestart(socket_t socket) {
@@ -80,10 +86,8 @@ private:
                 connections_.answered(request.ssl);
             })
             .Post(R"(/02_qx/1000_sv/(\w{1,64}\.php))",
-                  [this](const httplib::Request& request, httplib::Response& response) {
-                      connections_.answering(request.ssl);
-                      answer(request, response);
-                  });
+                  [this](const httplib::Request& request, httplib::Response& response,
+                         const httplib::ContentReader& reader) { answer(request, response, reader); });
     }
 
     void bind(int port) {
@@ -96,18 +100,51 @@ private:
             throw std::runtime_error("Cannot listen on port " + std::to_string(port) + ": is it in use?");
     }
 
-    void answer(const httplib::Request& request, httplib::Response& response) {
+    void answer(const httplib::Request& request, httplib::Response& response,
+                const httplib::ContentReader& reader) {
+        std::string body;
+        if (!readBody(request, reader, body, response)) {
+            connections_.refusing(request.ssl);
+            return;
+        }
+        connections_.answering(request.ssl);
         const std::string endpoint = request.matches[1];
         if (game_.endpoints().has(endpoint)) {
-            response.set_content(game_.handleBody(endpoint, request.body), "application/json");
+            response.set_content(game_.handleBody(endpoint, body), "application/json");
         } else {
             response.status = kNotFound;
         }
     }
 
+    // httplib refuses a body over the limit at once only when it states its length, and before decoding it:
+    // any other it reads whole first. So the body is read here, decoded, and no further than the limit. A
+    // body that cannot be read sets the status.
+    static bool readBody(const httplib::Request& request, const httplib::ContentReader& reader,
+                         std::string& body, httplib::Response& response) {
+        bool tooLong = false;
+        const auto keep = [&](const char* data, std::size_t size) {
+            tooLong = body.size() + size > kLongestBody;
+            if (!tooLong) body.append(data, size);
+            return !tooLong;
+        };
+        // The parts of a multipart body were never read into the form; they are only counted.
+        std::size_t parts = 0;
+        const auto count = [&](const char*, std::size_t size) {
+            parts += size;
+            tooLong = parts > kLongestBody;
+            return !tooLong;
+        };
+        const bool whole = request.is_multipart_form_data()
+                               ? reader([](const httplib::MultipartFormData&) { return true; }, count)
+                               : reader(keep);
+        // httplib sets its own status for a length over the limit or a broken chunk.
+        if (tooLong || (!whole && response.status <= 0)) response.status = tooLong ? kTooLarge : kBadRequest;
+        return whole;
+    }
+
     GameServer game_;
     std::filesystem::path certificate_;
-    Connections connections_{kRequestTime};
+    Connections connections_{{kRequestTime, kRequestBytes}};
     std::optional<httplib::SSLServer> https_;
     int port_ = 0;
     std::thread listener_;

@@ -21,6 +21,10 @@ using std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr Seconds kStart = 20'458 * kDay;
+constexpr std::size_t kMegabyte = 1 << 20;
+constexpr std::string_view kPost =
+    "POST /02_qx/1000_sv/0400_main.php HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n";
+constexpr std::string_view kChunked = "Transfer-Encoding: chunked\r\n\r\n";
 
 int connectTo(int port) {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -46,6 +50,23 @@ public:
     }
 
     void send(std::string_view bytes) { SSL_write(tls_, bytes.data(), static_cast<int>(bytes.size())); }
+    // Sends `bytes` over and over, for up to a second or `most` bytes, until the server hangs up. Returns how
+    // many the server let through; a server that stops reading and stays on runs the time out.
+    std::size_t flood(std::string_view bytes, std::size_t most) {
+        std::size_t sent = 0;
+        for (const auto end = steady_clock::now() + 1s; open && sent < most && steady_clock::now() < end;) {
+            const int wrote = SSL_write(tls_, bytes.data(), static_cast<int>(bytes.size()));
+            if (wrote > 0) {
+                sent += static_cast<std::size_t>(wrote);
+            } else if (const int error = SSL_get_error(tls_, wrote);
+                       error == SSL_ERROR_WANT_WRITE || error == SSL_ERROR_WANT_READ) {
+                std::this_thread::sleep_for(1ms);
+            } else {
+                open = false;
+            }
+        }
+        return sent;
+    }
     // What the server sends within that time. `open` turns false once it hangs up.
     std::string receive(std::chrono::milliseconds time) {
         std::string received;
@@ -82,6 +103,23 @@ protected:
         return reply ? codeOf(nlohmann::json::parse(reply->body)) : 0;
     }
     int login(const std::string& password) const { return login(password, *connect()); }
+
+    // The join form padded to `size` bytes, sent in many chunks. The result code, or the HTTP
+    // status negated, or 0 for no reply.
+    int joinInChunks(std::size_t size) const {
+        std::string form = "lType=-1&pId=&vType=0&id=owner&pass=secret123&pass2=secret123&pad=";
+        form.resize(size, 'x');
+        const auto reply = connect()->Post(
+            "/02_qx/1000_sv/0120_title_Join.php",
+            [&](std::size_t offset, httplib::DataSink& sink) {
+                sink.write(form.data() + offset, std::min<std::size_t>(64, form.size() - offset));
+                if (offset + 64 >= form.size()) sink.done();
+                return true;
+            },
+            "application/x-www-form-urlencoded");
+        if (!reply) return 0;
+        return reply->status == 200 ? codeOf(nlohmann::json::parse(reply->body)) : -reply->status;
+    }
 
     std::unique_ptr<httplib::SSLClient> connect() const {
         auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", server_.port());
@@ -168,6 +206,49 @@ TEST_F(HostileClientTest, ARequestThatTricklesInIsCutOffFromTheStartOrFromTheLas
             slow.receive(200ms);
         }
         EXPECT_LT(steady_clock::now() - before, 4s);
+    }
+}
+
+TEST_F(HostileClientTest, AChunkedBodyIsTakenUpToTheLimitAndRefusedPastIt) {
+    EXPECT_EQ(joinInChunks(8193), -413);
+    EXPECT_EQ(joinInChunks(8192), 91029);
+}
+
+TEST_F(HostileClientTest, AChunkedBodyPastTheLimitIsNotReadOn) {
+    TlsSession sender(tlsContext_, server_.port());
+    sender.send(std::string(kPost) + std::string(kChunked));
+    const std::string chunk = "10000\r\n" + std::string(0x10000, 'x') + "\r\n";
+    const auto before = steady_clock::now();
+    EXPECT_LT(sender.flood(chunk, 64 * kMegabyte), 8 * kMegabyte);
+    EXPECT_FALSE(sender.open) << "the server stopped reading but kept the connection";
+    EXPECT_LT(steady_clock::now() - before, 500ms);
+}
+
+// What httplib would hold whole before it looks at its size, or read on and drop for as long as it comes.
+TEST_F(HostileClientTest, NoPartOfARequestGrowsWithoutEnd) {
+    const std::string chunked = std::string(kPost) + std::string(kChunked);
+    const struct {
+        const char* way;
+        std::string start;
+        std::string repeated;
+    } ways[] = {
+        {"chunk extension", chunked + "1;name=", "value"},
+        {"trailer", chunked + "3\r\nabc\r\n0\r\nTrailer: ", "value"},
+        {"tiny chunks", chunked, "1\r\nx\r\n"},
+        {"header lines", std::string(kPost), "Name: value\r\n"},
+        {"header line", std::string(kPost) + "Name: ", "value"},
+        {"request line", "POST /", "path"},
+        {"body without a length", std::string(kPost) + "\r\n", "body"},
+        {"stated length", std::string(kPost) + "Content-Length: 1000000000\r\n\r\n", "body"},
+    };
+    for (const auto& [way, start, repeated] : ways) {
+        SCOPED_TRACE(way);
+        TlsSession sender(tlsContext_, server_.port());
+        sender.send(start);
+        std::string block;
+        while (block.size() < 16384) block += repeated;
+        EXPECT_LT(sender.flood(block, 64 * kMegabyte), 8 * kMegabyte);
+        EXPECT_FALSE(sender.open);
     }
 }
 

@@ -58,6 +58,11 @@ TEST_F(LocalServerTest, SpeaksTheWireUnderACertificateThatLasts) {
         EXPECT_EQ(post(client, "0200_talk.php", account + broken), 91005) << broken;
     }
     EXPECT_EQ(post(client, "0999_nothing.php", account), -404);
+    // A multipart body holds no form, and is answered as an empty one.
+    const httplib::Result multipart = client.Post("/02_qx/1000_sv/0200_talk.php", {{"id", "rider", "", ""}});
+    ASSERT_TRUE(multipart);
+    ASSERT_EQ(multipart->status, 200);
+    EXPECT_EQ(codeOf(nlohmann::json::parse(multipart->body)), 91005);
     EXPECT_EQ(post(client, "0400_main.php", std::string(20'000, 'x')), -413);
 }
 

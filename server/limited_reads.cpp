@@ -1,0 +1,66 @@
+#include "server/limited_reads.h"
+
+#include <algorithm>
+
+#include "server/connections.h"
+
+namespace sixfold::server {
+namespace {
+
+struct Link {
+    Connections* follower;
+    const SSL* connection;
+};
+
+Link& linkOf(BIO* filter) {
+    return *static_cast<Link*>(BIO_get_data(filter));
+}
+
+int readAllowed(BIO* filter, char* data, int size) {
+    BIO_clear_retry_flags(filter);
+    Link& link = linkOf(filter);
+    const std::size_t allowed = std::min<std::size_t>(size, link.follower->allowance(link.connection));
+    // OpenSSL takes a read of nothing, with no retry asked for, as the end of the stream.
+    if (allowed == 0) return 0;
+    const int read = BIO_read(BIO_next(filter), data, static_cast<int>(allowed));
+    BIO_copy_next_retry(filter);
+    if (read > 0) link.follower->spend(link.connection, static_cast<std::size_t>(read));
+    return read;
+}
+
+// Only the reads set the retry flags: copying the socket's here would turn a refused read back into a wait.
+long passOn(BIO* filter, int command, long number, void* pointer) {
+    BIO* next = BIO_next(filter);
+    return next && command != BIO_CTRL_DUP ? BIO_ctrl(next, command, number, pointer) : 0;
+}
+
+int forget(BIO* filter) {
+    delete &linkOf(filter);
+    return 1;
+}
+
+const BIO_METHOD* filterMethod() {
+    static BIO_METHOD* const method = [] {
+        BIO_METHOD* made = BIO_meth_new(BIO_get_new_index() | BIO_TYPE_FILTER, "sixfold limited reads");
+        BIO_meth_set_read(made, readAllowed);
+        BIO_meth_set_ctrl(made, passOn);
+        BIO_meth_set_destroy(made, forget);
+        return made;
+    }();
+    return method;
+}
+
+}  // namespace
+
+void limitReads(SSL* connection, Connections& follower) {
+    BIO* filter = BIO_new(filterMethod());
+    BIO_set_data(filter, new Link{&follower, connection});
+    BIO_set_init(filter, 1);
+    BIO* socket = SSL_get_rbio(connection);
+    // The socket stays the connection's writer too, and OpenSSL lets go of one reference for each role.
+    BIO_up_ref(socket);
+    BIO_push(filter, socket);
+    SSL_set0_rbio(connection, filter);
+}
+
+}  // namespace sixfold::server
