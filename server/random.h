@@ -76,6 +76,7 @@ inline void requireRange(const std::string& table, int low, int high) {
 template <typename Choices, typename WeightOf>
 void requireWeights(const std::string& table, const Choices& choices, WeightOf weightOf) {
     requireFilled(table, std::size(choices));
+    // A negative weight would draw at a wrong rate, and a total past int's range would overflow the draw.
     for (const auto& choice : choices) {
         if (weightOf(choice) < 0) throw std::runtime_error(table + ": a weight is below 0");
     }
