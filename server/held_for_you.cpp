@@ -14,8 +14,9 @@ namespace sixfold::server {
 namespace {
 
 constexpr int kHeldForYou = 4;  // the letter's label and its body
-// Only the newest letters are looked at, so that keeping a reward costs the same however full the box is. The
-// letter that takes a reward becomes the newest, so the one being filled stays in reach.
+// Only the newest held letters are looked at, so that keeping a reward costs the same however many full ones
+// wait. Other letters are passed over, which costs no more than the box's own reading and saving. The letter
+// that takes a reward becomes the newest, so the one being filled stays in reach.
 constexpr int kLettersLookedAt = 8;
 // A whole armoury's worth would wait until every piece, worn ones too, had gone; this many wait for one sale.
 constexpr int kMostPieces = kSaleSlots;
@@ -69,9 +70,11 @@ std::map<int, Post>::iterator letterFor(const Catalogue& catalogue, Player& play
     auto withSlot = player.posts.end();
     int looked = 0;
     for (auto post = player.posts.rbegin(); post != player.posts.rend() && looked < kLettersLookedAt;
-         ++post, ++looked) {
+         ++post) {
         const Post& letter = post->second;
-        if (!isHeldForYou(letter) || roomFor(catalogue, letter, reward) == 0) continue;
+        if (!isHeldForYou(letter)) continue;
+        ++looked;
+        if (roomFor(catalogue, letter, reward) == 0) continue;
         if (slotOfKind(letter, reward) != letter.attachments.end()) return std::prev(post.base());
         if (withSlot == player.posts.end()) withSlot = std::prev(post.base());
     }

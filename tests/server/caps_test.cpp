@@ -280,6 +280,11 @@ TEST_F(CapsTest, KeptRewardsJoinAWaitingLetterOfTheirKind) {
     EXPECT_EQ(held.attachments,
               (std::vector<Reward>{{RewardType::kGold, 0, 4000}, {RewardType::kItem, 1, 20}}));
     EXPECT_EQ(held.sentAt, 10 * kDay) << "dated by what it last took";
+
+    for (int other = 0; other < 8; ++other) deliver(box, {0, 0, {{RewardType::kGold, 0, 5}}}, 11 * kDay);
+    sendKept(server->catalogue(), box, std::vector<Reward>{{RewardType::kItem, 1, 2}}, 12 * kDay);
+    ASSERT_EQ(box.posts.size(), 10u) << "newer letters of other kinds do not hide a held one";
+    EXPECT_EQ(box.posts.rbegin()->second.attachments.back(), (Reward{RewardType::kItem, 1, 22}));
 }
 
 TEST_F(CapsTest, EachGatheredLetterIsReceivedWholeOnceASaleHasMadeRoomAndTogetherTheyHoldAllThatWasKept) {
