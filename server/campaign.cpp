@@ -10,7 +10,7 @@
 namespace sixfold::server {
 namespace {
 
-using nlohmann::json;
+using json = CheckedJson;
 
 constexpr int kIdsPerDifficulty = 100;
 constexpr int kIdsPerDungeon = 1000;

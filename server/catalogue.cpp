@@ -10,7 +10,7 @@
 
 namespace sixfold::server {
 
-using nlohmann::json;
+using json = CheckedJson;
 
 namespace {
 

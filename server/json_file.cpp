@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace sixfold::server {
@@ -25,11 +26,11 @@ constexpr RewardSpelling kSpellings[] = {
 
 }  // namespace
 
-void readJsonFile(const std::filesystem::path& file, const std::function<void(const nlohmann::json&)>& read) {
+void readJsonFile(const std::filesystem::path& file, const std::function<void(const CheckedJson&)>& read) {
     try {
         std::ifstream stream(file);
         if (!stream) throw std::runtime_error("it cannot be opened");
-        read(nlohmann::json::parse(stream));
+        readChecked(parseChecked(std::string(std::istreambuf_iterator<char>(stream), {})), read);
     } catch (const std::exception& error) {
         throw std::runtime_error("Cannot read " + file.string() + ": " + error.what());
     }
@@ -45,12 +46,12 @@ const RewardSpelling& spellingOf(RewardType type) {
     return *std::ranges::find(kSpellings, type, &RewardSpelling::type);
 }
 
-void from_json(const nlohmann::json& json, Reward& reward) {
+void from_json(const CheckedJson& json, Reward& reward) {
     reward = readReward(json);
 }
 
-void to_json(nlohmann::json& json, const Reward& reward) {
-    json = rewardJson<nlohmann::json>(reward);
+void to_json(CheckedJson& json, const Reward& reward) {
+    json = rewardJson<CheckedJson>(reward);
 }
 
 }  // namespace sixfold::server

@@ -2,17 +2,17 @@
 
 #include <filesystem>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
+#include "server/checked_json.h"
 #include "server/reward.h"
 
 namespace sixfold::server {
 
 // Hands a catalogue file to `read`. Any failure, also one inside `read`, is thrown again with the file's
-// name.
-void readJsonFile(const std::filesystem::path& file, const std::function<void(const nlohmann::json&)>& read);
+// name; a number that its field cannot hold, with its place in the file as well.
+void readJsonFile(const std::filesystem::path& file, const std::function<void(const CheckedJson&)>& read);
 
 struct RewardSpelling {
     RewardType type;
@@ -25,7 +25,6 @@ const RewardSpelling& spellingOf(const std::string& name);
 const RewardSpelling& spellingOf(RewardType type);
 
 // A reward is written ["gold", 500] for wealth, and ["item", 11, 3] or ["hero", 4001] for things with an id.
-// Saves read it through a JSON type of their own, so this serves any.
 template <typename Json>
 Reward readReward(const Json& json) {
     const RewardSpelling& spelling = spellingOf(json.at(0).template get<std::string>());
@@ -42,7 +41,7 @@ Json rewardJson(const Reward& reward) {
     return json;
 }
 
-void from_json(const nlohmann::json& json, Reward& reward);
-void to_json(nlohmann::json& json, const Reward& reward);
+void from_json(const CheckedJson& json, Reward& reward);
+void to_json(CheckedJson& json, const Reward& reward);
 
 }  // namespace sixfold::server

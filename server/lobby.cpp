@@ -13,14 +13,14 @@ NLOHMANN_JSON_SERIALIZE_ENUM(Currency, {{Currency::kGold, "gold"}, {Currency::kR
 NLOHMANN_JSON_SERIALIZE_ENUM(Goods::Renewal, {{Goods::Renewal::kNever, "never"},
                                               {Goods::Renewal::kDaily, "daily"},
                                               {Goods::Renewal::kWeekly, "weekly"}})
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Service, lowestVersion, notice, maintenanceUntil, showMarketButton)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Letter, type, code, attachments)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(NewPlayer, starters, gifts, letters, mainHero)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(EventIcon, id, title, caption, picture)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Board, type, icon, columns, repeats, days)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Goods, id, page, name, description, currency, price, limit,
-                                                renewal, contents, poster)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Package, icon, goods)
+SIXFOLD_CHECKED(Service, lowestVersion, notice, maintenanceUntil, showMarketButton)
+SIXFOLD_CHECKED(Letter, type, code, attachments)
+SIXFOLD_CHECKED(NewPlayer, starters, gifts, letters, mainHero)
+SIXFOLD_CHECKED(EventIcon, id, title, caption, picture)
+SIXFOLD_CHECKED(Board, type, icon, columns, repeats, days)
+SIXFOLD_CHECKED_WITH_DEFAULT(Goods, id, page, name, description, currency, price, limit, renewal, contents,
+                             poster)
+SIXFOLD_CHECKED(Package, icon, goods)
 
 void Service::requireOpen(Seconds now) const {
     constexpr int kUnderMaintenance = 91008;
@@ -45,8 +45,8 @@ void deliver(Player& player, const Letter& letter, Seconds now, const std::strin
 
 Lobby loadLobby(const std::filesystem::path& folder) {
     Lobby lobby;
-    readJsonFile(folder / "service.json", [&](const nlohmann::json& json) { json.get_to(lobby.service); });
-    readJsonFile(folder / "lobby.json", [&](const nlohmann::json& json) {
+    readJsonFile(folder / "service.json", [&](const CheckedJson& json) { json.get_to(lobby.service); });
+    readJsonFile(folder / "lobby.json", [&](const CheckedJson& json) {
         json.at("newPlayer").get_to(lobby.newPlayer);
         json.at("boards").get_to(lobby.boards);
         // The day to show is counted round the board's days.

@@ -11,7 +11,7 @@
 namespace sixfold::server {
 namespace {
 
-using nlohmann::json;
+using json = CheckedJson;
 
 // The rewards that a row stands for: the one it names, or every hero or piece of equipment of a grade.
 std::vector<Reward> readChoices(const json& row, const Catalogue& catalogue) {

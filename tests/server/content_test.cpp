@@ -14,8 +14,8 @@ class ContentTest : public ServerTest {
 protected:
     ContentTest() {
         for (const auto& file : std::filesystem::directory_iterator(assets_ / "04_text")) {
-            readJsonFile(file, [&](const nlohmann::json& pack) {
-                for (const nlohmann::json& row : pack.front()) texts_.insert(row.at("idx").get<int>());
+            readJsonFile(file, [&](const CheckedJson& pack) {
+                for (const CheckedJson& row : pack.front()) texts_.insert(row.at("idx").get<int>());
             });
         }
     }

@@ -75,6 +75,14 @@ TEST(DrawnTablesTest, TheServerWillNotStartOnATableThatADrawWouldChokeOn) {
         // Periods that the clock is divided by.
         {"shop.json", "/restockHours", "0", "the restock period is 0: it must be above 0"},
         {"summons.json", "/freePools/1/minutes", "-3", "the refill of free pool 1 is -3: it must be above 0"},
+        // Numbers past their field, which would be read wrapped: both 4294967297 and -4294967295 as 1.
+        {"shop.json", "/restockHours", "4294967297", "field /restockHours cannot hold 4294967297"},
+        {"summons.json", "/chests/0/drops/0/perMillionEach", "4294967297",
+         "field /chests/0/drops/0/perMillionEach cannot hold 4294967297"},
+        {"summons.json", "/cards/0/drops/5/perMillionEach", "-4294967295",
+         "field /cards/0/drops/5/perMillionEach cannot hold -4294967295"},
+        // Read by the lobby's field lists; a float past int's range has no int to be read as.
+        {"lobby.json", "/goods/0/price", "1e300", "field /goods/0/price cannot hold 1e+300"},
     };
     for (const auto& [file, pointer, value, error] : cases) {
         const EditedCatalogue catalogue(file, pointer, value);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
+
+#include <sstream>
 
 #include "server/database.h"
 #include "tests/server/fixture.h"
@@ -8,38 +10,59 @@
 namespace sixfold::server {
 namespace {
 
+using testing::AllOf;
+using testing::HasSubstr;
+
 constexpr int kNotSaved = 91033;
 constexpr const char* kSummon = "0710_summon_result.php";
 const Form kFreeMulti{{"sIdx", 1}, {"order", 1}, {"type", -1}};
 
-// Keeps the log's last line while it lives.
-class LastLogLine {
+// Keeps what the log says while it lives.
+class CapturedLog {
 public:
-    LastLogLine() { spdlog::default_logger()->sinks().push_back(line_); }
-    ~LastLogLine() { spdlog::default_logger()->sinks().pop_back(); }
-    LastLogLine(const LastLogLine&) = delete;
-    LastLogLine& operator=(const LastLogLine&) = delete;
+    CapturedLog() { spdlog::default_logger()->sinks().push_back(sink_); }
+    ~CapturedLog() { spdlog::default_logger()->sinks().pop_back(); }
+    CapturedLog(const CapturedLog&) = delete;
+    CapturedLog& operator=(const CapturedLog&) = delete;
 
-    std::string text() const {
-        const auto lines = line_->last_formatted();
-        return lines.empty() ? "" : lines.back();
-    }
+    std::string text() const { return said_.str(); }
 
 private:
-    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> line_ =
-        std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(1);
+    std::ostringstream said_;
+    std::shared_ptr<spdlog::sinks::ostream_sink_mt> sink_ =
+        std::make_shared<spdlog::sinks::ostream_sink_mt>(said_);
 };
+
+std::string nested(int levels) {
+    return std::string(levels, '[') + std::string(levels, ']');
+}
 
 // Changes the stored record behind the server's back, as a damaged disk or a hand edit would.
 class StoredRecordTest : public ServerTest {
 protected:
-    std::string stored() { return database().run("SELECT player FROM accounts").at(0); }
+    std::string stored() {
+        return database().run("SELECT player FROM accounts WHERE login = 'captain'").at(0);
+    }
+
+    void write(const std::string& record) {
+        database().run("UPDATE accounts SET player = ? WHERE login = 'captain'", {record});
+    }
 
     // Writes `number` as it is spelt, so that values which no field can hold reach the record too.
     void store(const std::string& pointer, const std::string& number) {
         nlohmann::json record = nlohmann::json::parse(stored());
         record[nlohmann::json::json_pointer(pointer)] = nlohmann::json::parse(number);
-        database().run("UPDATE accounts SET player = ?", {record.dump()});
+        write(record.dump());
+    }
+
+    // Writes `text` in as it is, for damage that nlohmann could not write back: it dumps deep nesting by
+    // recursion.
+    void plant(const std::string& pointer, const std::string& text) {
+        const std::string marker = "\"planted here\"";
+        nlohmann::json record = nlohmann::json::parse(stored());
+        record[nlohmann::json::json_pointer(pointer)] = nlohmann::json::parse(marker);
+        std::string written = record.dump();
+        write(written.replace(written.find(marker), marker.size(), text));
     }
 
     nlohmann::json storedAt(const std::string& pointer) {
@@ -56,12 +79,12 @@ private:
 };
 
 TEST_F(StoredRecordTest, AFreePoolPastItsFieldIsRefusedRatherThanDrawnFrom) {
-    const LastLogLine log;
+    const CapturedLog log;
     for (const std::string amount : {"4294967301", "2147483648"}) {
         store("/freeSummons/0/amount", amount);
         const std::string before = stored();
         EXPECT_EQ(code(kSummon, kFreeMulti), kNotSaved) << amount;
-        EXPECT_THAT(log.text(), testing::HasSubstr("field /freeSummons/0/amount cannot hold " + amount));
+        EXPECT_THAT(log.text(), HasSubstr("field /freeSummons/0/amount cannot hold " + amount));
         EXPECT_EQ(stored(), before) << amount;
     }
 }
@@ -110,6 +133,41 @@ TEST_F(StoredRecordTest, NumbersAreReadOnlyWhenTheyFitTheirField) {
             EXPECT_EQ(stored(), before) << pointer << " " << number;
         }
         store(pointer, "1");
+    }
+}
+
+// However deep or large the damage, its owner is refused in a line that names the field, and the others play
+// on. A number past its field stands beside each damage, for the reading to find once past it.
+TEST_F(StoredRecordTest, DamageOfAnyDepthOrSizeIsRefusedInAFewWords) {
+    const std::string longText(10 << 20, 'a');
+    const struct {
+        const char* pointer;
+        std::string damage;
+        const char* said;
+    } cases[] = {
+        {"/wallet/gold", nested(100'000), "field /wallet/gold/0/0/0"},
+        {"/junk", nested(1'000'000), "field /junk/0/0/0"},
+        {"/wallet/gold", '"' + longText + '"', "field /wallet/gold cannot hold \"aaaa"},
+        // Unreadable: a control character must be escaped. nlohmann's message quotes all it read of the
+        // string.
+        {"/wallet/gold", '"' + longText + "\x01\"", "parse error"},
+    };
+    const Form captain = account;
+    const std::string sound = stored();
+    join("mate");
+    const CapturedLog log;
+    for (const auto& [pointer, damage, said] : cases) {
+        write(sound);
+        store("/wallet/gold", "4294967297");
+        plant(pointer, damage);
+        const std::string before = stored();
+        const std::size_t logged = log.text().size();
+        EXPECT_EQ(code("0700_summon.php", captain), kNotSaved) << pointer;
+        const std::string line = log.text().substr(logged);
+        EXPECT_THAT(line, AllOf(HasSubstr("account 1 is damaged"), HasSubstr(said))) << pointer;
+        EXPECT_LE(line.size(), 400U) << pointer;
+        EXPECT_EQ(stored(), before) << pointer;
+        EXPECT_EQ(code("0700_summon.php"), 0) << "another account, after damage at " << pointer;
     }
 }
 

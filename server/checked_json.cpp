@@ -1,0 +1,145 @@
+#include "server/checked_json.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+namespace sixfold::server {
+namespace {
+
+// The deepest save or catalogue file nests 7 levels.
+constexpr std::size_t kDeepest = 32;
+constexpr std::size_t kShortText = 24;
+constexpr std::size_t kLongestPointer = 120;
+constexpr std::size_t kLongestReason = 240;
+
+// Builds the document as nlohmann's parser does, and refuses it once it nests past kDeepest. nlohmann's
+// parser callback could count the depth as well, but it scans a container anew after each object in it,
+// which takes hours on a large record of small objects.
+class BoundedBuilder final : public nlohmann::json_sax<CheckedJson> {
+public:
+    CheckedJson take() { return std::move(root_); }
+
+    bool null() override { return add(nullptr); }
+    bool boolean(bool value) override { return add(value); }
+    bool number_integer(number_integer_t value) override { return add(value); }
+    bool number_unsigned(number_unsigned_t value) override { return add(value); }
+    bool number_float(number_float_t value, const string_t& /*written*/) override { return add(value); }
+    bool string(string_t& value) override { return add(std::move(value)); }
+    bool binary(binary_t& value) override { return add(CheckedJson::binary(std::move(value))); }
+
+    bool start_object(std::size_t /*size*/) override { return open(CheckedJson::object()); }
+    bool key(string_t& key) override {
+        open_.back().key = std::move(key);
+        return true;
+    }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t /*size*/) override { return open(CheckedJson::array()); }
+    bool end_array() override { return close(); }
+
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const CheckedJson::exception& error) override {
+        // nlohmann's message ends in the whole token that it stopped on, which may be the rest of the record.
+        const std::string_view message = error.what();
+        throw std::runtime_error(clipped(message.substr(0, message.find("; last read")), kLongestReason));
+    }
+
+private:
+    struct Open {
+        CheckedJson* value;
+        std::string key;  // where an object's next value goes
+    };
+
+    CheckedJson* place(CheckedJson&& value) {
+        if (open_.empty()) return &(root_ = std::move(value));
+        Open& parent = open_.back();
+        if (parent.value->is_object()) return &((*parent.value)[parent.key] = std::move(value));
+        parent.value->push_back(std::move(value));
+        return &parent.value->back();
+    }
+
+    bool add(CheckedJson&& value) {
+        place(std::move(value));
+        return true;
+    }
+
+    bool open(CheckedJson&& container) {
+        open_.push_back({place(std::move(container))});
+        if (open_.size() > kDeepest) {
+            throw std::runtime_error(
+                fmt::format("field {} nests deeper than {} levels", pointer(), kDeepest));
+        }
+        return true;
+    }
+
+    bool close() {
+        open_.pop_back();
+        return true;
+    }
+
+    // The place of the innermost open container.
+    std::string pointer() const {
+        std::string pointer;
+        for (std::size_t level = 0; level + 1 < open_.size(); ++level) {
+            const Open& parent = open_[level];
+            pointer += "/" + (parent.value->is_object() ? clipped(parent.key, kShortText)
+                                                        : std::to_string(parent.value->size() - 1));
+        }
+        return clipped(pointer, kLongestPointer);
+    }
+
+    CheckedJson root_;
+    std::vector<Open> open_;
+};
+
+// The JSON pointer of `place` within `document`, with long keys cut short. The parser has bounded the depth
+// of the recursion.
+bool findPlace(const CheckedJson& document, const CheckedJson* place, std::string& pointer) {
+    if (&document == place) return true;
+    if (!document.is_structured()) return false;
+    const std::size_t length = pointer.size();
+    for (const auto& entry : document.items()) {
+        pointer += "/" + clipped(entry.key(), kShortText);
+        if (findPlace(entry.value(), place, pointer)) return true;
+        pointer.resize(length);
+    }
+    return false;
+}
+
+}  // namespace
+
+CheckedJson parseChecked(std::string_view text) {
+    BoundedBuilder builder;
+    CheckedJson::sax_parse(text, &builder);
+    return builder.take();
+}
+
+void readChecked(const CheckedJson& document, const std::function<void(const CheckedJson&)>& read) {
+    try {
+        read(document);
+    } catch (const Misfit& misfit) {
+        std::string pointer;
+        findPlace(document, misfit.place, pointer);
+        throw std::runtime_error(
+            fmt::format("field {} {}", clipped(pointer, kLongestPointer), misfit.problem));
+    }
+}
+
+std::string clipped(std::string_view text, std::size_t most) {
+    if (text.size() <= most) return std::string(text);
+    std::size_t end = most;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return std::string(text.substr(0, end)) + "…";
+}
+
+std::string excerpt(const CheckedJson& json) {
+    if (json.is_array()) return fmt::format("an array of {} values", json.size());
+    if (json.is_object()) return fmt::format("an object of {} fields", json.size());
+    if (!json.is_string()) return json.dump();
+    const auto& text = json.get_ref<const std::string&>();
+    const std::string start =
+        CheckedJson(clipped(text, kShortText)).dump(-1, ' ', false, CheckedJson::error_handler_t::replace);
+    return text.size() <= kShortText ? start : fmt::format("{} ({} bytes)", start, text.size());
+}
+
+}  // namespace sixfold::server

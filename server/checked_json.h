@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace sixfold::server {
+
+template <typename Value, typename = void>
+struct CheckedSerializer;
+
+// Saves and the catalogue are read through a JSON type of their own, whose conversions check every number
+// against the field it goes into, wherever that field sits: nlohmann's own conversion wraps a number that
+// does not fit.
+using CheckedJson = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t,
+                                         std::uint64_t, double, std::allocator, CheckedSerializer>;
+
+// Parses a save or a catalogue file. Nesting deeper than any of them needs is refused, so that nothing
+// which walks the document recursively can run out of stack on it.
+CheckedJson parseChecked(std::string_view text);
+
+// Hands `document` to `read`. A value that its field cannot take is thrown again as an error that names
+// the field's place in the document.
+void readChecked(const CheckedJson& document, const std::function<void(const CheckedJson&)>& read);
+
+// Damage may be of any size, and what is said of it goes to the log: these keep it to a line.
+// At most `most` bytes of `text`, cut where a character begins.
+std::string clipped(std::string_view text, std::size_t most);
+// A few words on `json`: a short value as it is written, a long string's start and size, a container's size.
+std::string excerpt(const CheckedJson& json);
+
+// A value that its field cannot take, and the place in the document where it stands.
+struct Misfit {
+    const CheckedJson* place;
+    std::string problem;
+};
+
+// The whole number that `json` holds, if `Number` can hold it too. A number with a fraction or an exponent
+// is refused, as is one past 64 bits, which the parser has already rounded.
+template <typename Number>
+std::optional<Number> wholeNumber(const CheckedJson& json) {
+    const auto fit = [](auto number) -> std::optional<Number> {
+        if (!std::in_range<Number>(number)) return std::nullopt;
+        return static_cast<Number>(number);
+    };
+    // Unsigned first: a number without a sign is also an integer to nlohmann.
+    if (const auto* number = json.get_ptr<const std::uint64_t*>()) return fit(*number);
+    if (const auto* number = json.get_ptr<const std::int64_t*>()) return fit(*number);
+    return std::nullopt;
+}
+
+// Enums are saved as their numbers.
+template <typename Value>
+Value checkedNumber(const CheckedJson& json) {
+    if constexpr (std::is_enum_v<Value>) {
+        return static_cast<Value>(checkedNumber<std::underlying_type_t<Value>>(json));
+    } else {
+        const std::optional<Value> number = wholeNumber<Value>(json);
+        if (!number) throw Misfit{&json, "cannot hold " + excerpt(json)};
+        return *number;
+    }
+}
+
+// An enum that the catalogue spells by name has a conversion of its own, which it keeps.
+template <typename Value>
+concept SpelledEnum = std::is_enum_v<Value> && requires(const CheckedJson& json, Value& value) {
+    from_json(json, value);
+};
+
+template <typename Value>
+inline constexpr bool kReadAsNumber = (std::is_integral_v<Value> && !std::is_same_v<Value, bool>) ||
+                                      (std::is_enum_v<Value> && !SpelledEnum<Value>);
+
+template <typename Value, typename>
+struct CheckedSerializer {
+    static void from_json(const CheckedJson& json, Value& value) {
+        constexpr std::size_t kLongestReason = 160;
+        try {
+            if constexpr (kReadAsNumber<Value>) {
+                value = checkedNumber<Value>(json);
+            } else {
+                nlohmann::adl_serializer<Value>::from_json(json, value);
+            }
+        } catch (const Misfit&) {
+            throw;
+        } catch (const std::exception& error) {
+            // Caught where it arose, so that the message can say where that was.
+            throw Misfit{&json, "is unreadable: " + clipped(error.what(), kLongestReason)};
+        }
+    }
+
+    template <typename Given>
+    static auto to_json(CheckedJson& json, Given&& value)
+        -> decltype(nlohmann::adl_serializer<Value>::to_json(json, std::forward<Given>(value))) {
+        nlohmann::adl_serializer<Value>::to_json(json, std::forward<Given>(value));
+    }
+};
+
+// nlohmann's NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE and its _WITH_DEFAULT, written for CheckedJson. With the
+// default, a field that the document lacks (as an older save may) keeps its default; without, it is refused.
+#define SIXFOLD_CHECKED_CONVERSIONS(Type, FROM, ...)                             \
+    void to_json(CheckedJson& nlohmann_json_j, const Type& nlohmann_json_t) {    \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__)) \
+    }                                                                            \
+    void from_json(const CheckedJson& nlohmann_json_j, Type& nlohmann_json_t) {  \
+        [[maybe_unused]] const Type nlohmann_json_default_obj;                   \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(FROM, __VA_ARGS__))             \
+    }
+#define SIXFOLD_CHECKED(Type, ...) SIXFOLD_CHECKED_CONVERSIONS(Type, NLOHMANN_JSON_FROM, __VA_ARGS__)
+#define SIXFOLD_CHECKED_WITH_DEFAULT(Type, ...) \
+    SIXFOLD_CHECKED_CONVERSIONS(Type, NLOHMANN_JSON_FROM_WITH_DEFAULT, __VA_ARGS__)
+
+}  // namespace sixfold::server
