@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "server/catalogue_checks.h"
 #include "server/json_file.h"
 #include "server/random.h"
 
@@ -31,8 +32,11 @@ int along(const json& curve, int step, int steps) {
     return from + (to - from) * (place % span) / span;
 }
 
-// An army is written as one letter for each unit: a troop of the file's table, or '*' for the villain.
-std::vector<Enemy> readArmy(const json& file, const std::string& letters, const Enemy& villain = {}) {
+// An army is written as one letter for each unit: a troop of the file's table, or '*' for the villain. A
+// battle with no enemy would go straight to its result.
+std::vector<Enemy> readArmy(const json& file, const std::string& letters, const std::string& name,
+                            const Enemy& villain = {}) {
+    requireNotEmpty("the army of " + name, letters.size());
     std::vector<Enemy> army;
     for (const char letter : letters) {
         army.push_back(letter == '*' ? villain
@@ -41,26 +45,42 @@ std::vector<Enemy> readArmy(const json& file, const std::string& letters, const 
     return army;
 }
 
-// The drops whose range "from" to "to" holds the stage, with their amounts multiplied.
-std::vector<Drop> readDrops(const json& drops, int place, int multiplier) {
+// The officer leads every troop, and each chapter's villain the army of its last stage.
+void checkEnemies(const json& file, const Catalogue& catalogue) {
+    requireRow("the officer", catalogue.heroes, file.at("officer").get<int>(), "hero");
+    for (const json& soldierClass : file.at("troops"))
+        requireRow("the troops", catalogue.classes, soldierClass.get<int>(), "soldier class");
+    int chapter = 0;
+    for (const json& outline : file.at("chapters")) {
+        const std::string name = fmt::format("the villain of chapter {}", ++chapter);
+        requireRow(name, catalogue.heroes, outline.at("villain").at(0).get<int>(), "hero");
+        requireRow(name, catalogue.classes, outline.at("villain").at(1).get<int>(), "soldier class");
+    }
+}
+
+// The drops whose range "from" to "to" holds the stage, with their amounts multiplied in 64 bits.
+std::vector<Drop> readDrops(const json& drops, int place, int multiplier, const std::string& name) {
     std::vector<Drop> chosen;
     for (const json& entry : drops) {
         if (place < entry.value("from", place) || place > entry.value("to", place)) continue;
         Drop drop{entry.at("reward"), 0, entry.at("chance")};
-        const int factor = multiplier * (entry.value("grows", false) ? place : 1);
-        drop.most = entry.value("most", drop.reward.amount) * factor;
-        drop.reward.amount *= factor;
+        const std::int64_t factor = std::int64_t{multiplier} * (entry.value("grows", false) ? place : 1);
+        const std::string amount =
+            fmt::format("the amount of {} from {}", spellingOf(drop.reward.type).name, name);
+        drop.most = fitted(amount, entry.value("most", drop.reward.amount) * factor);
+        drop.reward.amount = fitted(amount, drop.reward.amount * factor);
         chosen.push_back(drop);
     }
     return chosen;
 }
 
 // A dungeon floor draws among its drops by weight, and every drop rolls its amount within its range.
-void requireDrawable(const Stage& stage, const std::string& name) {
+void requireDrawable(const Stage& stage, const std::string& name, const Catalogue& catalogue) {
     if (stage.dungeon != 0) {
         requireWeights("the drops of " + name, stage.drops, [](const Drop& drop) { return drop.chance; });
     }
     for (const Drop& drop : stage.drops) {
+        requireReward("the drops of " + name, catalogue, drop.reward);
         requireRange(fmt::format("the amount of {} from {}", spellingOf(drop.reward.type).name, name),
                      drop.reward.amount, drop.most);
     }
@@ -75,7 +95,7 @@ void applyCurves(Stage& stage, const json& curves, int steps) {
     stage.gold = valueOf("gold");
 }
 
-Stage campaignStage(const json& file, int difficulty, int number) {
+Stage campaignStage(const json& file, const Catalogue& catalogue, int difficulty, int number) {
     const int chapterIndex = (number - 1) / kStagesPerChapter;
     const int place = (number - 1) % kStagesPerChapter + 1;
     const bool endsChapter = place == kStagesPerChapter;
@@ -90,12 +110,17 @@ Stage campaignStage(const json& file, int difficulty, int number) {
     applyCurves(stage, file.at("difficulties").at(difficulty),
                 static_cast<int>(file.at("chapters").size()) * kStagesPerChapter);
     const Enemy villain{chapter.at("villain").at(0), chapter.at("villain").at(1)};
-    stage.enemies = readArmy(file, chapter.at("armies").at(place - 1), villain);
-    stage.drops = readDrops(chapter.at("drops"), place, difficulty + 1);
-    requireDrawable(stage,
-                    fmt::format("stage {} of chapter {} at difficulty {}", place, stage.chapter, difficulty));
-    stage.bestRankReward = file.at(endsChapter ? "chapterRankReward" : "rankReward").get<Reward>();
-    stage.bestRankReward->amount *= difficulty + 1;
+    const std::string outline = fmt::format("stage {} of chapter {}", place, stage.chapter);
+    stage.enemies = readArmy(file, chapter.at("armies").at(place - 1), outline, villain);
+    const std::string name = fmt::format("{} at difficulty {}", outline, difficulty);
+    stage.drops = readDrops(chapter.at("drops"), place, difficulty + 1, name);
+    requireDrawable(stage, name, catalogue);
+    const char* rankReward = endsChapter ? "chapterRankReward" : "rankReward";
+    Reward forRank = file.at(rankReward).get<Reward>();
+    const std::string rankName = fmt::format("the {} at difficulty {}", rankReward, difficulty);
+    forRank.amount = fitted(rankName, std::int64_t{forRank.amount} * (difficulty + 1));
+    requireReward(rankName, catalogue, forRank);
+    stage.bestRankReward = forRank;
     if (number > 1) stage.winFirst.push_back(stage.id - 1);
 
     if (difficulty > 0) {
@@ -106,11 +131,12 @@ Stage campaignStage(const json& file, int difficulty, int number) {
     if (endsChapter) stage.closingScenario = kFirstChapterScenario + 2 * chapterIndex + 1;
     if (const json& firstWins = chapter.at("firstWins"); firstWins.contains(std::to_string(place))) {
         stage.firstWinReward = firstWins.at(std::to_string(place)).get<Reward>();
+        requireReward("the first win of " + outline, catalogue, *stage.firstWinReward);
     }
     return stage;
 }
 
-Stage dungeonFloor(const json& file, int dungeon, int floor) {
+Stage dungeonFloor(const json& file, const Catalogue& catalogue, int dungeon, int floor) {
     const json& outline = file.at("dungeons").at(dungeon - 1);
     const int floors = static_cast<int>(outline.at("armies").size());
     const int texts = kDungeonTexts + dungeon * kTextsPerDungeon;
@@ -123,24 +149,29 @@ Stage dungeonFloor(const json& file, int dungeon, int floor) {
                 .description = texts,
                 .battlefield = kDungeonBattlefield};
     applyCurves(stage, file.at("floors"), floors);
-    stage.enemies = readArmy(file, outline.at("armies").at(floor - 1));
-    stage.drops = readDrops(outline.at("drops"), floor, 1);
-    requireDrawable(stage, fmt::format("floor {} of dungeon {}", floor, dungeon));
+    const std::string name = fmt::format("floor {} of dungeon {}", floor, dungeon);
+    stage.enemies = readArmy(file, outline.at("armies").at(floor - 1), name);
+    stage.drops = readDrops(outline.at("drops"), floor, 1, name);
+    requireDrawable(stage, name, catalogue);
     if (floor > 1) stage.winFirst.push_back(stage.id - 1);
     return stage;
 }
 
-Campaign readCampaign(const json& file) {
+Campaign readCampaign(const json& file, const Catalogue& catalogue) {
+    // The map opens on the first stage of the campaign.
+    requireNotEmpty("the table of chapters", file.at("chapters").size());
+    requireNotEmpty("the table of difficulties", file.at("difficulties").size());
+    checkEnemies(file, catalogue);
     Campaign campaign{.chapters = static_cast<int>(file.at("chapters").size())};
     campaign.lastScenario = kFirstChapterScenario + 2 * campaign.chapters - 1;
     for (int difficulty = 0; difficulty < std::ssize(file.at("difficulties")); ++difficulty) {
         for (int number = 1; number <= campaign.chapters * kStagesPerChapter; ++number) {
-            campaign.stages.push_back(campaignStage(file, difficulty, number));
+            campaign.stages.push_back(campaignStage(file, catalogue, difficulty, number));
         }
     }
     for (int dungeon = 1; dungeon <= kDungeonCount; ++dungeon) {
         for (int floor = 1; floor <= std::ssize(file.at("dungeons").at(dungeon - 1).at("armies")); ++floor) {
-            campaign.stages.push_back(dungeonFloor(file, dungeon, floor));
+            campaign.stages.push_back(dungeonFloor(file, catalogue, dungeon, floor));
         }
     }
     return campaign;
@@ -181,9 +212,10 @@ int Campaign::highestOpenStage(const Player& player) const {
     return highest;
 }
 
-Campaign loadCampaign(const std::filesystem::path& folder) {
+Campaign loadCampaign(const std::filesystem::path& folder, const Catalogue& catalogue) {
     Campaign campaign;
-    readJsonFile(folder / "campaign.json", [&](const json& file) { campaign = readCampaign(file); });
+    readJsonFile(folder / "campaign.json",
+                 [&](const json& file) { campaign = readCampaign(file, catalogue); });
     return campaign;
 }
 

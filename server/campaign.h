@@ -66,6 +66,8 @@ struct Campaign {
     int chapterThatGives(int hero) const;
 };
 
-Campaign loadCampaign(const std::filesystem::path& folder);
+// Throws, naming the file and the table, for an outline that play would fail on or that names what
+// `catalogue` lacks.
+Campaign loadCampaign(const std::filesystem::path& folder, const Catalogue& catalogue);
 
 }  // namespace sixfold::server

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "server/catalogue_checks.h"
 #include "server/json_file.h"
 #include "server/random.h"
 
@@ -49,7 +50,10 @@ HeroDef readHero(const json& row) {
                  .soulItem = row.value("soul", -1),
                  .favouriteGift = row.value("gift", -1)};
     const int pictures = row.value("pictures", 2);
-    for (int number = 0; number < row.value("skins", 1); ++number)
+    const int skins = row.value("skins", 1);
+    // A hero is shown in its first skin wherever no player has chosen one.
+    requireAbove0(fmt::format("the number of skins of hero {}", hero.id), skins);
+    for (int number = 0; number < skins; ++number)
         hero.skins.push_back({hero.id, number, pictures >= 1, pictures >= 2});
     return hero;
 }
@@ -75,6 +79,15 @@ void readSoldiers(const json& file, Catalogue& out) {
                                readBattleStats(row.at("stats")), weapons.at(row.at("weapon"))});
     for (const json& row : file.at("changes"))
         out.classChanges.push_back({row.at("from"), row.at("to"), row.at("level"), row.at("gold")});
+    for (const SoldierClass& soldiers : out.classes)
+        requireRow(fmt::format("soldier class {}", soldiers.id), out.soldierTypes, soldiers.type,
+                   "soldier type");
+    int number = 0;
+    for (const ClassChange& change : out.classChanges) {
+        const std::string name = fmt::format("class change {}", ++number);
+        requireRow(name, out.classes, change.from, "soldier class");
+        requireRow(name, out.classes, change.to, "soldier class");
+    }
 }
 
 void readItems(const json& file, Catalogue& out) {
@@ -88,12 +101,20 @@ void readItems(const json& file, Catalogue& out) {
                                               {"stamina", ItemUse::kStamina},
                                               {"chest", ItemUse::kChest},
                                               {"summon", ItemUse::kSummon}};
-    for (const json& row : file.at("items"))
+    for (const json& row : file.at("items")) {
         out.items.push_back({row.at("id"), kinds.at(row.at("kind")), row.at("price"), row.value("value", 0),
                              uses.at(row.value("use", ""))});
+        const ItemDef& item = out.items.back();
+        // A manual that teaches nothing would be drilled through a whole stack in one press, and a use that
+        // gives nothing would take the items for it.
+        if (item.kind == kManual || item.use != ItemUse::kNothing)
+            requireAbove0(fmt::format("the value of item {}", item.id), item.value);
+    }
     const int soulPrice = file.at("soulPricePerGrade");
     for (const HeroDef& hero : out.heroes)
         if (hero.playable()) out.items.push_back({hero.soulItem, kSoul, soulPrice * hero.grade});
+    // A second copy of a hero brings them.
+    requireRow("the epic souls", out.items, kEpicSoul, "item");
 }
 
 // Each row is a type of equipment, and yields one piece for every grade that has a price.
@@ -132,7 +153,47 @@ Gift readGift(const json& row) {
     requireRange(fmt::format("the plain affection of gift {}", gift.id), gift.plain[0], gift.plain[1]);
     requireRange(fmt::format("the favourite affection of gift {}", gift.id), gift.favourite[0],
                  gift.favourite[1]);
+    // Gifts are given one at a time until affection is full, so one that gave nothing would take the stack.
+    requireAbove0(fmt::format("the least plain affection of gift {}", gift.id), gift.plain[0]);
+    requireAbove0(fmt::format("the least favourite affection of gift {}", gift.id), gift.favourite[0]);
     return gift;
+}
+
+// Each injury is one step worse than the one before, and cured by the items it names.
+void readInjuries(const json& rows, Catalogue& out) {
+    for (const json& row : rows)
+        out.injuries.push_back({row.at("id"), row.at("hurt"), row.at("seconds"), row.at("cures")});
+    requireNotEmpty("the table of injuries", out.injuries.size());
+    requireCountedFrom1("the injuries", out.injuries, "of severity");
+    for (const Injury& injury : out.injuries) {
+        for (const int cure : injury.cures)
+            requireRow(fmt::format("injury {}", injury.id), out.items, cure, "item");
+    }
+}
+
+// A skill rises one level at a time, each with its own cost.
+void readSkillUps(const json& rows, Catalogue& out) {
+    for (const json& row : rows)
+        out.skillUps.push_back({row.at("id"), row.at("seconds"), row.at("item"), row.at("amount")});
+    requireCountedFrom1("the skill-ups", out.skillUps, "from level");
+    for (const SkillUp& up : out.skillUps)
+        requireRow(fmt::format("the skill-up from level {}", up.id), out.items, up.item, "item");
+}
+
+// The limits that play divides by, loops on or indexes with.
+void checkLimits(const Catalogue& catalogue) {
+    // Affection is shown as a share of its most.
+    requireAbove0("the limit maxAffection", catalogue.limits.maxAffection);
+    // Pieces kept for a player wait in letters of at most this many.
+    requireAbove0("the limit maxEquipment", catalogue.limits.maxEquipment);
+    requireNotEmpty("the table of levels", catalogue.levels.size());
+    // A unit has room for this many; it is indexed by the slot.
+    requireAtMost("the number of sub hero slots", catalogue.levels.back().subSlots, kSubHeroSlots);
+    for (const GradeRule& grade : catalogue.grades) {
+        // A hero is promoted a step at a time from its grade to the highest.
+        requireAtLeast(fmt::format("the number of steps of grade {}", grade.id), std::ssize(grade.steps),
+                       catalogue.limits.maxGrade - grade.id);
+    }
 }
 
 void readGrowth(const json& file, Catalogue& out) {
@@ -149,12 +210,33 @@ void readGrowth(const json& file, Catalogue& out) {
         out.grades.push_back({row.at("id"), readSoulPrice(row.at("exchange")),
                               readSoulPrices(row.at("steps")), row.at("duplicate").at(0),
                               row.at("duplicate").at(1)});
-    for (const json& row : file.at("skillUps"))
-        out.skillUps.push_back({row.at("id"), row.at("seconds"), row.at("item"), row.at("amount")});
-    for (const json& row : file.at("stones")) out.stones.push_back(readStone(row));
-    for (const json& row : file.at("gifts")) out.gifts.push_back(readGift(row));
-    for (const json& row : file.at("injuries"))
-        out.injuries.push_back({row.at("id"), row.at("hurt"), row.at("seconds"), row.at("cures")});
+    checkLimits(out);
+    readSkillUps(file.at("skillUps"), out);
+    for (const json& row : file.at("stones")) {
+        const Stone& stone = out.stones.emplace_back(readStone(row));
+        requireRow(fmt::format("stone {}", stone.id), out.items, stone.id, "item");
+    }
+    for (const json& row : file.at("gifts")) {
+        const Gift& gift = out.gifts.emplace_back(readGift(row));
+        requireRow(fmt::format("gift {}", gift.id), out.items, gift.id, "item");
+    }
+    readInjuries(file.at("injuries"), out);
+}
+
+// What a hero names is read from files that come after its own.
+void checkHeroes(const Catalogue& catalogue) {
+    for (const HeroDef& hero : catalogue.heroes) {
+        const std::string name = fmt::format("hero {}", hero.id);
+        requireRow(name, catalogue.classes, hero.soldierClass, "soldier class");
+        requireRow(name, catalogue.skills, hero.skill, "skill");
+        if (hero.hasAffection()) requireRow(name, catalogue.gifts, hero.favouriteGift, "gift");
+        if (!hero.playable()) continue;
+        requireRow(name, catalogue.grades, hero.grade, "grade");
+        // Souls are items of their own, paid and counted by their id.
+        if (std::ranges::count(catalogue.items, hero.soulItem, &ItemDef::id) > 1)
+            throw std::runtime_error(
+                fmt::format("{}: soul {} is the id of another item too", name, hero.soulItem));
+    }
 }
 
 }  // namespace
@@ -181,6 +263,11 @@ Catalogue Catalogue::load(const std::filesystem::path& folder) {
     read("items.json", readItems);
     read("items.json", readEquipment);
     read("growth.json", readGrowth);
+    try {
+        checkHeroes(catalogue);
+    } catch (const std::exception& error) {
+        throw std::runtime_error("Cannot read " + (folder / "heroes.json").string() + ": " + error.what());
+    }
     return catalogue;
 }
 

@@ -57,8 +57,8 @@ Reply runForPlayer(OpenRequest& open, std::string_view endpoint, Endpoints::Hand
 struct GameServer::State {
     explicit State(const ServerOptions& options)
         : catalogue(Catalogue::load(options.catalogueDir)),
-          campaign(loadCampaign(options.catalogueDir)),
-          lobby(loadLobby(options.catalogueDir)),
+          campaign(loadCampaign(options.catalogueDir, catalogue)),
+          lobby(loadLobby(options.catalogueDir, catalogue)),
           offers(Offers::load(options.catalogueDir, catalogue)),
           folder(options.dataDir),
           database(folder.privateFile("server.db")),

@@ -43,6 +43,9 @@ struct EventIcon {
     std::string picture;
 };
 
+// The board that the lobby opens by itself each day.
+inline constexpr int kDailyBoard = 0;
+
 // An attendance board: one reward for each day on which the player comes.
 struct Board {
     int type = 0;
@@ -91,6 +94,8 @@ struct Lobby {
 // `text` fills the letter's body.
 void deliver(Player& player, const Letter& letter, Seconds now, const std::string& text = "");
 
-Lobby loadLobby(const std::filesystem::path& folder);
+// Throws, naming the file and the table, for a table that play would fail on or that names what `catalogue`
+// lacks.
+Lobby loadLobby(const std::filesystem::path& folder, const Catalogue& catalogue);
 
 }  // namespace sixfold::server

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "server/catalogue_checks.h"
 #include "server/endpoints/quests.h"
 #include "server/json_file.h"
 
@@ -34,26 +35,60 @@ int weightOf(const DropTable::Line& line) {
     return line.perMillion;
 }
 
-// A reward named twice, as a featured hero is, gets one line with both rates. A row of a grade that has
-// nothing in it adds no line, so the table is checked once it is whole.
+// A reward named twice, as a featured hero is, gets one line with both rates. They are added up in 64 bits,
+// since each may fit an int and their sum not. A row of a grade that has nothing in it adds no line, so the
+// table is checked once it is whole.
 DropTable readDrops(const json& rows, const Catalogue& catalogue, const std::string& name) {
-    DropTable table;
+    struct Sum {
+        Reward reward;
+        std::int64_t perMillion = 0;
+    };
+    std::vector<Sum> sums;
     for (const json& row : rows) {
+        const int perMillion = row.at("perMillionEach");
         for (const Reward& reward : readChoices(row, catalogue)) {
-            auto line = std::ranges::find(table.lines, reward, &DropTable::Line::reward);
-            if (line == table.lines.end()) line = table.lines.insert(line, {reward});
-            line->perMillion += row.at("perMillionEach").get<int>();
+            auto sum = std::ranges::find(sums, reward, &Sum::reward);
+            if (sum == sums.end()) sum = sums.insert(sum, {reward});
+            sum->perMillion += perMillion;
         }
     }
-    requireWeights("the drops of " + name, table.lines, weightOf);
-    return table;
+    const std::string table = "the drops of " + name;
+    // Every sum fits an int once their total does.
+    requireWeights(table, sums, [](const Sum& sum) { return sum.perMillion; });
+    DropTable drops;
+    for (const auto& [reward, perMillion] : sums) {
+        requireReward(table, catalogue, reward);
+        drops.lines.push_back({reward, static_cast<int>(perMillion)});
+    }
+    return drops;
 }
 
 // A period that the clock is divided by.
 Seconds period(const json& value, Seconds unit, const std::string& name) {
     const int count = value;
-    if (count <= 0) throw std::runtime_error(fmt::format("{} is {}: it must be above 0", name, count));
+    requireAbove0(name, count);
     return count * unit;
+}
+
+// A free summon draws on its pool's gauge, and a multi draws `multiple` and its bonus for `multiple` times
+// the price: with none, it would give the bonus for nothing.
+void checkCard(const SummonCard& card) {
+    const std::string name = fmt::format("summon card {}", card.id);
+    if (card.pool != kNone && card.pool != kGoldPool && card.pool != kRunePool)
+        throw std::runtime_error(fmt::format("{}: free pool {} is not in the catalogue", name, card.pool));
+    requireAbove0("the multiple of " + name, card.multiple);
+    fitted("the draws of a multi of " + name, std::int64_t{card.multiple} + card.bonus);
+}
+
+// An item whose use opens a chest draws from that chest.
+void checkChests(const Catalogue& catalogue, const Table<Chest>& chests) {
+    for (const Chest& chest : chests)
+        requireRow(fmt::format("chest {}", chest.id), catalogue.items, chest.id, "item");
+    for (const ItemDef& item : catalogue.items) {
+        if (item.use == ItemUse::kChest && !chests.find(item.id))
+            throw std::runtime_error(
+                fmt::format("the chests: there is none for item {}, which opens as one", item.id));
+    }
 }
 
 void readSummons(const json& file, const Catalogue& catalogue, Offers& out) {
@@ -74,11 +109,13 @@ void readSummons(const json& file, const Catalogue& catalogue, Offers& out) {
              .bonus = row.at("bonus"),
              .epicSouls = row.at("epicSouls"),
              .drops = readDrops(row.at("drops"), catalogue, fmt::format("summon card {}", id))});
+        checkCard(out.summons.back());
     }
     for (const json& row : file.at("chests")) {
         const int item = row.at("item");
         out.chests.push_back({item, readDrops(row.at("drops"), catalogue, fmt::format("chest {}", item))});
     }
+    checkChests(catalogue, out.chests);
 }
 
 // A ware with no price in runes is sold for its worth in gold.
@@ -94,16 +131,20 @@ void readShop(const json& file, const Catalogue& catalogue, ShopRules& out) {
     out.refreshRunes = file.at("refreshRunes");
     for (const json& rows : file.at("shelves")) {
         auto& shelf = out.shelves.emplace_back();
-        for (const json& row : rows)
-            for (const Reward& goods : readChoices(row, catalogue))
-                shelf.push_back(readWare(row, goods, catalogue));
         // Counted from 1, as the shop's reply counts its wares.
-        requireFilled(fmt::format("shelf {}", out.shelves.size()), shelf.size());
+        const std::string name = fmt::format("shelf {}", out.shelves.size());
+        for (const json& row : rows) {
+            for (const Reward& goods : readChoices(row, catalogue)) {
+                requireReward(name, catalogue, goods);
+                shelf.push_back(readWare(row, goods, catalogue));
+            }
+        }
+        requireFilled(name, shelf.size());
     }
 }
 
 // Each step of a chain is a quest that opens when the step before it is claimed.
-void readQuests(const json& file, Table<Quest>& out) {
+void readQuests(const json& file, const Catalogue& catalogue, Table<Quest>& out) {
     const std::map<std::string, QuestKind> kinds{{"daily", QuestKind::kDaily},
                                                  {"weekly", QuestKind::kWeekly},
                                                  {"campaign", QuestKind::kCampaign},
@@ -116,6 +157,7 @@ void readQuests(const json& file, Table<Quest>& out) {
         for (const json& step : row.at("steps")) {
             quest.target = step.at("target");
             step.at("rewards").get_to(quest.rewards);
+            requireRewards(fmt::format("the rewards of quest {}", quest.id), catalogue, quest.rewards);
             out.push_back(quest);
             quest.before = quest.id++;
         }
@@ -132,7 +174,8 @@ Offers Offers::load(const std::filesystem::path& folder, const Catalogue& catalo
     Offers offers;
     readJsonFile(folder / "shop.json", [&](const json& file) { readShop(file, catalogue, offers.shop); });
     readJsonFile(folder / "summons.json", [&](const json& file) { readSummons(file, catalogue, offers); });
-    readJsonFile(folder / "quests.json", [&](const json& file) { readQuests(file, offers.quests); });
+    readJsonFile(folder / "quests.json",
+                 [&](const json& file) { readQuests(file, catalogue, offers.quests); });
     return offers;
 }
 

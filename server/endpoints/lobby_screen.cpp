@@ -17,7 +17,6 @@ constexpr int kStaminaTooFull = 91090;
 constexpr int kNoStaminaPurchasesLeft = 91091;
 constexpr int kAlreadyAttended = 90182;
 
-constexpr int kDailyBoard = 0;
 constexpr int kBoardEvent = 1;
 constexpr int kPackageEvent = 2;
 constexpr const char* kBackground = "2";
