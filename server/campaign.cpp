@@ -29,7 +29,8 @@ int along(const json& curve, int step, int steps) {
     const int from = curve.at(place / span);
     if (place % span == 0) return from;
     const int to = curve.at(place / span + 1);
-    return from + (to - from) * (place % span) / span;
+    // Worked out in 64 bits: the step between two ints may not fit one. What lies between them does.
+    return static_cast<int>(from + (std::int64_t{to} - from) * (place % span) / span);
 }
 
 // An army is written as one letter for each unit: a troop of the file's table, or '*' for the villain. A

@@ -38,6 +38,7 @@ std::vector<SoulPrice> readSoulPrices(const json& rows) {
 }
 
 constexpr int kFirstEquipment = 1000;
+constexpr int kIdsPerType = 10;
 
 HeroDef readHero(const json& row) {
     HeroDef hero{.id = row.at("id"),
@@ -112,23 +113,37 @@ void readItems(const json& file, Catalogue& out) {
     }
     const int soulPrice = file.at("soulPricePerGrade");
     for (const HeroDef& hero : out.heroes)
-        if (hero.playable()) out.items.push_back({hero.soulItem, kSoul, soulPrice * hero.grade});
+        if (hero.playable()) {
+            const int price = fitted(fmt::format("the price of the souls of hero {}", hero.id),
+                                     std::int64_t{soulPrice} * hero.grade);
+            out.items.push_back({hero.soulItem, kSoul, price});
+        }
     // A second copy of a hero brings them.
     requireRow("the epic souls", out.items, kEpicSoul, "item");
 }
 
+// A piece's bonus is its type's bonus for each grade, worked out in 64 bits.
+Attributes bonusAt(const Attributes& perGrade, int grade, const std::string& table) {
+    const auto times = [&](int value) { return fitted(table, std::int64_t{value} * grade); };
+    return {times(perGrade.str), times(perGrade.wis), times(perGrade.dex), times(perGrade.luk)};
+}
+
 // Each row is a type of equipment, and yields one piece for every grade that has a price.
 void readEquipment(const json& file, Catalogue& out) {
+    // A type's pieces are numbered by grade within its ten ids.
+    requireAtMost("the number of equipment grades", std::ssize(file.at("equipmentPrices")), kIdsPerType - 1);
     int firstOfType = kFirstEquipment;
     for (const json& row : file.at("equipment")) {
         const Attributes bonus = readAttributes(row.at("bonusPerGrade"));
         int grade = 0;
         for (const int price : file.at("equipmentPrices")) {
             ++grade;
-            out.equipment.push_back({firstOfType + grade, row.at("type"), grade, price,
-                                     bonus.percent(100 * grade), row.at("jobs")});
+            const int id = firstOfType + grade;
+            out.equipment.push_back({id, row.at("type"), grade, price,
+                                     bonusAt(bonus, grade, fmt::format("the bonus of equipment {}", id)),
+                                     row.at("jobs")});
         }
-        firstOfType += 10;
+        firstOfType += kIdsPerType;
     }
 }
 

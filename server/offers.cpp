@@ -70,6 +70,8 @@ Seconds period(const json& value, Seconds unit, const std::string& name) {
     return count * unit;
 }
 
+constexpr int kMostDraws = 100;
+
 // A free summon draws on its pool's gauge, and a multi draws `multiple` and its bonus for `multiple` times
 // the price: with none, it would give the bonus for nothing.
 void checkCard(const SummonCard& card) {
@@ -77,7 +79,9 @@ void checkCard(const SummonCard& card) {
     if (card.pool != kNone && card.pool != kGoldPool && card.pool != kRunePool)
         throw std::runtime_error(fmt::format("{}: free pool {} is not in the catalogue", name, card.pool));
     requireAbove0("the multiple of " + name, card.multiple);
-    fitted("the draws of a multi of " + name, std::int64_t{card.multiple} + card.bonus);
+    requireAtLeast("the bonus of " + name, card.bonus, 0);
+    // One press draws them all and answers with each, so their number bounds the request's work.
+    requireAtMost("the draws of a multi of " + name, std::int64_t{card.multiple} + card.bonus, kMostDraws);
 }
 
 // An item whose use opens a chest draws from that chest.

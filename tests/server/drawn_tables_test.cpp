@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <limits>
 
+#include "server/campaign.h"
+#include "server/catalogue.h"
 #include "tests/server/fixture.h"
 
 namespace sixfold::server {
@@ -129,7 +132,14 @@ TEST(DrawnTablesTest, TheServerWillNotStartOnATableThatADrawWouldChokeOn) {
         {"summons.json", "/cards/0/pool", "2", "summon card 1: free pool 2 is not in the catalogue"},
         {"summons.json", "/cards/0/multiple", "0", "the multiple of summon card 1 is 0: it must be above 0"},
         {"summons.json", "/cards/0/multiple", "2147483647",
-         "the draws of a multi of summon card 1: 2147483648 is past what an int holds"},
+         "the draws of a multi of summon card 1 is 2147483648: it must be at most 100"},
+        {"summons.json", "/cards/1/bonus", "-5", "the bonus of summon card 2 is -5: it must be at least 0"},
+        // Products worked out at load.
+        {"items.json", "/soulPricePerGrade", "2147483647", "the price of the souls of hero"},
+        {"items.json", "/equipment/0/bonusPerGrade", "[1073741824, 0, 0, 0]",
+         "the bonus of equipment 1002: 2147483648 is past what an int holds"},
+        {"items.json", "/equipmentPrices", "[1, 2, 3, 4, 5, 6, 7, 8, 9, 10]",
+         "the number of equipment grades is 10: it must be at most 9"},
         // Each fits an int, but not their sum.
         {"summons.json", "/cards/0/drops",
          R"([{"reward": ["item", 1, 1], "perMillionEach": 1500000000}, {"reward": ["item", 1, 1], "perMillionEach": 1500000000},
@@ -177,6 +187,19 @@ TEST(DrawnTablesTest, TheServerWillNotStartOnATableThatADrawWouldChokeOn) {
         const EditedCatalogue catalogue(file, pointer, value);
         EXPECT_THAT(startUpError(catalogue.path()), AllOf(HasSubstr(file), HasSubstr(error))) << pointer;
     }
+}
+
+TEST(DrawnTablesTest, ACurveRunsBetweenItsPointsHoweverFarApartTheyAre) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const EditedCatalogue edited("campaign.json", "/difficulties/0/gold", "[0, 2147483647]");
+    const Catalogue catalogue = Catalogue::load(edited.path());
+    int before = 0;
+    for (const Stage& stage : loadCampaign(edited.path(), catalogue).stages) {
+        if (stage.dungeon != 0 || stage.difficulty != 0) continue;
+        EXPECT_GE(stage.gold, before) << stage.id;
+        before = stage.gold;
+    }
+    EXPECT_EQ(before, kMost);
 }
 
 TEST(DrawnTablesTest, TheDiceRefuseADrawThatHasNothingToDrawFrom) {
