@@ -29,10 +29,14 @@ void Connections::follow(SSL_CTX* context) {
     SSL_CTX_set_info_callback(context, noteOpened);
 }
 
-void Connections::answering(const SSL* connection) {
+bool Connections::answering(const SSL* connection) {
     const std::scoped_lock lock(mutex_);
-    if (const auto followed = allowances_.find(connection); followed != allowances_.end())
-        followed->second.deadline = Moment::max();
+    const auto followed = allowances_.find(connection);
+    // A close from the client's side of TLS comes as a read of nothing, which the filter cannot tell apart.
+    const bool closedByClient = (SSL_get_shutdown(connection) & SSL_RECEIVED_SHUTDOWN) != 0;
+    if (closing_ || followed == allowances_.end() || followed->second.hungUp || closedByClient) return false;
+    followed->second.deadline = Moment::max();
+    return true;
 }
 
 void Connections::refusing(const SSL* connection) {
@@ -82,6 +86,12 @@ bool Connections::spent(const SSL* connection) const {
     const std::scoped_lock lock(mutex_);
     const auto followed = allowances_.find(connection);
     return followed == allowances_.end() || spent(followed->second);
+}
+
+void Connections::ended(const SSL* connection) {
+    const std::scoped_lock lock(mutex_);
+    if (const auto followed = allowances_.find(connection); followed != allowances_.end())
+        followed->second.hungUp = true;
 }
 
 int Connections::slot() {

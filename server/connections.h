@@ -29,8 +29,10 @@ public:
     ~Connections();
 
     void follow(SSL_CTX* context);
-    // The connection's request has come whole, and is being answered for as long as that takes.
-    void answering(const SSL* connection);
+    // The connection's request has come whole, and is answered for as long as that takes. False when its
+    // reads were cut off, or ended by the client, before: httplib may have taken that end for the end of a
+    // chunk's line, so what came may be short of the request, which must not be carried out.
+    [[nodiscard]] bool answering(const SSL* connection);
     // The rest of the request is left unread, so the connection ends once its reply has gone.
     void refusing(const SSL* connection);
     // The connection's reply has gone; its next request may begin.
@@ -43,6 +45,8 @@ public:
     std::size_t beginRead(const SSL* connection);
     // What a read took.
     void spend(const SSL* connection, std::size_t bytes);
+    // The client's stream has ended or failed: nothing more is read from it.
+    void ended(const SSL* connection);
     // Whether the connection's request may read nothing more: its time or bytes are spent, or its reads have
     // ended. Changes nothing.
     bool spent(const SSL* connection) const;

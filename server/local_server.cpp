@@ -116,7 +116,11 @@ private:
             connections_.refusing(request.ssl);
             return;
         }
-        connections_.answering(request.ssl);
+        if (!connections_.answering(request.ssl)) {
+            response.status = kBadRequest;
+            connections_.refusing(request.ssl);
+            return;
+        }
         const std::string endpoint = request.matches[1];
         if (game_.endpoints().has(endpoint)) {
             response.set_content(game_.handleBody(endpoint, body), "application/json");

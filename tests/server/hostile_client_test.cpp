@@ -51,6 +51,9 @@ public:
     }
 
     void send(std::string_view bytes) { SSL_write(tls_, bytes.data(), static_cast<int>(bytes.size())); }
+    // Ends what the client sends, in TLS or only on the socket.
+    void closeTls() { SSL_shutdown(tls_); }
+    void closeSocket() { shutdown(socket_, SHUT_WR); }
     // Sends `bytes` over and over, for up to a second or `most` bytes, until the server hangs up. Returns how
     // many the server let through; a server that stops reading and stays on runs the time out.
     std::size_t flood(std::string_view bytes, std::size_t most) {
@@ -226,9 +229,10 @@ TEST_F(HostileClientTest, AChunkedBodyPastTheLimitIsNotReadOn) {
     EXPECT_LT(steady_clock::now() - before, 500ms);
 }
 
-// A name change cut off by the connection's deadline, with a whole name in what came of it, however the body
-// is framed. A client that keeps sending meets the cut on a read of its own, and may still hear the reply.
-TEST_F(HostileClientTest, ABodyCutOffAtTheDeadlineIsNeverCarriedOut) {
+// A name change cut off with a whole name in what came of it, however its body is framed, and whoever cuts
+// it: the connection's deadline, which a client that keeps sending meets on a read of its own and may still
+// hear a reply after, or the client, which ends its side of TLS or of the socket.
+TEST_F(HostileClientTest, ABodyCutOffIsNeverCarriedOut) {
     const std::string head =
         "POST /02_qx/1000_sv/0440_main_change_name.php HTTP/1.1\r\n"
         "Content-Type: application/x-www-form-urlencoded\r\n";
@@ -237,30 +241,41 @@ TEST_F(HostileClientTest, ABodyCutOffAtTheDeadlineIsNeverCarriedOut) {
     const auto form = [](std::string_view login) {
         return fmt::format("lType=-1&pId=&vType=0&id={0}&pass=secret123&name={0}", login);
     };
+    // Cut between the two ends of the line that closes the chunk.
+    const auto afterChunk = [&](std::string_view login) {
+        return fmt::format("{}{:x}\r\n{}\r", chunked, form(login).size(), form(login));
+    };
+    enum class CutBy { kDeadline, kTlsClose, kSocketClose };
     struct Cut {
         const char* login;
         std::string start;
+        CutBy by;
         const char* refusal;  // the reply's status line; null for 400 or none
         std::string reply;
         std::unique_ptr<TlsSession> session;
     };
     Cut cuts[] = {
-        {"stated", fmt::format("{}Content-Length: 1000\r\n\r\n{}", head, form("stated")), nullptr},
-        {"inchunk", fmt::format("{}3e8\r\n{}", chunked, form("inchunk")), nullptr},
-        {"unframed", fmt::format("{}\r\n{}", head, form("unframed")), "HTTP/1.1 411"},
+        {"stated", fmt::format("{}Content-Length: 1000\r\n\r\n{}", head, form("stated")), CutBy::kDeadline},
+        {"inchunk", fmt::format("{}3e8\r\n{}", chunked, form("inchunk")), CutBy::kDeadline},
+        {"afterchunk", afterChunk("afterchunk"), CutBy::kDeadline},
+        {"closedchunk", afterChunk("closedchunk"), CutBy::kTlsClose},
+        {"shutchunk", afterChunk("shutchunk"), CutBy::kSocketClose},
+        {"unframed", fmt::format("{}\r\n{}", head, form("unframed")), CutBy::kDeadline, "HTTP/1.1 411"},
     };
     for (const Cut& cut : cuts) join(cut.login);
     for (Cut& cut : cuts) {
         cut.session = std::make_unique<TlsSession>(tlsContext_, server_->port());
         cut.session->send(cut.start);
+        if (cut.by == CutBy::kTlsClose) cut.session->closeTls();
+        if (cut.by == CutBy::kSocketClose) cut.session->closeSocket();
     }
-    // The filler leaves the form as it was; after a chunk it stands where the end of the line should.
+    // The filler leaves the form as it was; after a chunk it follows the line's CR where its LF should.
     for (const auto end = steady_clock::now() + 5s; steady_clock::now() < end;) {
         bool waiting = false;
         for (Cut& cut : cuts) {
             if (!cut.session->open || !cut.reply.empty()) continue;
             waiting = true;
-            cut.session->send("&");
+            if (cut.by == CutBy::kDeadline) cut.session->send("&");
             cut.reply += cut.session->receive(10ms);
         }
         if (!waiting) break;
