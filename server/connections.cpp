@@ -29,10 +29,14 @@ void Connections::follow(SSL_CTX* context) {
     SSL_CTX_set_info_callback(context, noteOpened);
 }
 
-void Connections::answering(const SSL* connection) {
+bool Connections::answering(const SSL* connection) {
     const std::scoped_lock lock(mutex_);
-    if (const auto followed = allowances_.find(connection); followed != allowances_.end())
-        followed->second.deadline = Moment::max();
+    const auto followed = allowances_.find(connection);
+    // A close from the client's side of TLS comes as a read of nothing, which the filter cannot tell apart.
+    const bool closedByClient = (SSL_get_shutdown(connection) & SSL_RECEIVED_SHUTDOWN) != 0;
+    if (closing_ || followed == allowances_.end() || followed->second.hungUp || closedByClient) return false;
+    followed->second.deadline = Moment::max();
+    return true;
 }
 
 void Connections::refusing(const SSL* connection) {
@@ -61,15 +65,14 @@ void Connections::hangUp() {
     stop_.notify_all();
 }
 
-std::size_t Connections::allowance(const SSL* connection) {
+std::size_t Connections::beginRead(const SSL* connection) {
     const std::scoped_lock lock(mutex_);
     const auto followed = allowances_.find(connection);
-    if (closing_ || followed == allowances_.end()) return 0;
+    if (followed == allowances_.end()) return 0;
     Allowance& allowance = followed->second;
-    // A client that keeps the socket full is never stopped by its shutdown, so time is checked here too.
-    if (allowance.deadline <= steady_clock::now()) allowance.bytes = 0;
-    // httplib may still answer a request that was cut short, but the rest of it is never read as the next.
-    if (allowance.bytes == 0) allowance.hungUp = true;
+    // A client that keeps the socket full is never stopped by its shutdown, so time is checked here too. The
+    // rest of a request that was cut short is never read as the next.
+    if (spent(allowance)) allowance.hungUp = true;
     return allowance.hungUp ? 0 : allowance.bytes;
 }
 
@@ -77,6 +80,18 @@ void Connections::spend(const SSL* connection, std::size_t bytes) {
     const std::scoped_lock lock(mutex_);
     if (const auto followed = allowances_.find(connection); followed != allowances_.end())
         followed->second.bytes -= std::min(bytes, followed->second.bytes);
+}
+
+bool Connections::spent(const SSL* connection) const {
+    const std::scoped_lock lock(mutex_);
+    const auto followed = allowances_.find(connection);
+    return followed == allowances_.end() || spent(followed->second);
+}
+
+void Connections::ended(const SSL* connection) {
+    const std::scoped_lock lock(mutex_);
+    if (const auto followed = allowances_.find(connection); followed != allowances_.end())
+        followed->second.hungUp = true;
 }
 
 int Connections::slot() {
@@ -105,6 +120,10 @@ void Connections::noteClosed(void* connection, void* follower, CRYPTO_EX_DATA*, 
 void Connections::hangUpOn(std::pair<const SSL* const, Allowance>& followed) {
     followed.second.hungUp = true;
     cutOff(followed.first);
+}
+
+bool Connections::spent(const Allowance& allowance) const {
+    return closing_ || allowance.hungUp || allowance.bytes == 0 || allowance.deadline <= steady_clock::now();
 }
 
 Connections::Allowance Connections::fresh() const {

@@ -29,8 +29,10 @@ public:
     ~Connections();
 
     void follow(SSL_CTX* context);
-    // The connection's request has come whole, and is being answered for as long as that takes.
-    void answering(const SSL* connection);
+    // The connection's request has come whole, and is answered for as long as that takes. False when its
+    // reads were cut off, or ended by the client, before: httplib may have taken that end for the end of a
+    // chunk's line, so what came may be short of the request, which must not be carried out.
+    [[nodiscard]] bool answering(const SSL* connection);
     // The rest of the request is left unread, so the connection ends once its reply has gone.
     void refusing(const SSL* connection);
     // The connection's reply has gone; its next request may begin.
@@ -38,9 +40,16 @@ public:
     // Hangs up on every connection, now and from now on: httplib stops only once each has ended.
     void hangUp();
 
-    // How many bytes the connection may still read for its request, and what it has read of them.
-    std::size_t allowance(const SSL* connection);
+    // A read of the connection begins: how many bytes it may take. A read that finds the request's time or
+    // bytes spent ends the connection's reads for good, and is let take none.
+    std::size_t beginRead(const SSL* connection);
+    // What a read took.
     void spend(const SSL* connection, std::size_t bytes);
+    // The client's stream has ended or failed: nothing more is read from it.
+    void ended(const SSL* connection);
+    // Whether the connection's request may read nothing more: its time or bytes are spent, or its reads have
+    // ended. Changes nothing.
+    bool spent(const SSL* connection) const;
 
 private:
     using Moment = std::chrono::steady_clock::time_point;
@@ -55,11 +64,12 @@ private:
     static void noteOpened(const SSL* connection, int event, int);
     static void noteClosed(void* connection, void* follower, CRYPTO_EX_DATA*, int, long, void*);
     static void hangUpOn(std::pair<const SSL* const, Allowance>& followed);
+    bool spent(const Allowance& allowance) const;
     Allowance fresh() const;
     void watch();
 
     const RequestLimits limits_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable stop_;
     std::map<const SSL*, Allowance> allowances_;
     bool closing_ = false;

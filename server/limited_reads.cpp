@@ -19,18 +19,28 @@ Link& linkOf(BIO* filter) {
 int readAllowed(BIO* filter, char* data, int size) {
     BIO_clear_retry_flags(filter);
     Link& link = linkOf(filter);
-    const std::size_t allowed = std::min<std::size_t>(size, link.follower->allowance(link.connection));
+    const std::size_t allowed = std::min<std::size_t>(size, link.follower->beginRead(link.connection));
     // OpenSSL takes a read of nothing, with no retry asked for, as the end of the stream.
     if (allowed == 0) return 0;
     const int read = BIO_read(BIO_next(filter), data, static_cast<int>(allowed));
     BIO_copy_next_retry(filter);
-    if (read > 0) link.follower->spend(link.connection, static_cast<std::size_t>(read));
+    if (read > 0) {
+        link.follower->spend(link.connection, static_cast<std::size_t>(read));
+    } else if (!BIO_should_retry(filter)) {
+        link.follower->ended(link.connection);
+    }
     return read;
 }
 
 // Only the reads set the retry flags: copying the socket's here would turn a refused read back into a wait.
 long passOn(BIO* filter, int command, long number, void* pointer) {
     BIO* next = BIO_next(filter);
+    // OpenSSL asks this after a read of nothing, and takes a yes for a stream cut short rather than closed.
+    // The socket's own end has come to the follower through that read.
+    if (command == BIO_CTRL_EOF) {
+        const Link& link = linkOf(filter);
+        return link.follower->spent(link.connection) ? 1 : 0;
+    }
     return next && command != BIO_CTRL_DUP ? BIO_ctrl(next, command, number, pointer) : 0;
 }
 

@@ -1,6 +1,7 @@
 #include "server/local_server.h"
 
 #include <httplib.h>
+#include <strings.h>
 
 #include <thread>
 
@@ -16,6 +17,7 @@ namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::size_t kLongestBody = 8192;
 constexpr int kBadRequest = 400;
+constexpr int kLengthRequired = 411;
 constexpr int kTooLarge = 413;
 constexpr std::size_t kRequestsPerConnection = 100'000;
 constexpr int kNotFound = 404;
@@ -35,6 +37,13 @@ constexpr time_t kKeepAliveSeconds = 1;
 // line whole before it looks at its size, so this is what bounds them. OpenSSL decrypts a record of up to
 // 16 KiB whole, and a body just past the limit must still be read far enough to be told why it is refused.
 constexpr std::size_t kRequestBytes = 4 * kLongestBody;
+
+// httplib reads a body that states neither its length nor its chunks up to the end of the stream, and takes a
+// cut for that end. By HTTP's rules such a request has no body, and the game's client always states a length.
+bool statesItsEnd(const httplib::Request& request) {
+    return request.has_header("Content-Length") ||
+           strcasecmp(request.get_header_value("Transfer-Encoding").c_str(), "chunked") == 0;
+}
 
 // httplib's default would let a second server share the port.
 void allowQuickRestart(socket_t socket) {
@@ -107,7 +116,11 @@ private:
             connections_.refusing(request.ssl);
             return;
         }
-        connections_.answering(request.ssl);
+        if (!connections_.answering(request.ssl)) {
+            response.status = kBadRequest;
+            connections_.refusing(request.ssl);
+            return;
+        }
         const std::string endpoint = request.matches[1];
         if (game_.endpoints().has(endpoint)) {
             response.set_content(game_.handleBody(endpoint, body), "application/json");
@@ -121,6 +134,10 @@ private:
     // body that cannot be read sets the status.
     static bool readBody(const httplib::Request& request, const httplib::ContentReader& reader,
                          std::string& body, httplib::Response& response) {
+        if (!statesItsEnd(request)) {
+            response.status = kLengthRequired;
+            return false;
+        }
         bool tooLong = false;
         const auto keep = [&](const char* data, std::size_t size) {
             tooLong = body.size() + size > kLongestBody;

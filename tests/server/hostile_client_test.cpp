@@ -1,6 +1,7 @@
 // A hostile program on the same machine, against the server over its real connections.
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -50,6 +51,9 @@ public:
     }
 
     void send(std::string_view bytes) { SSL_write(tls_, bytes.data(), static_cast<int>(bytes.size())); }
+    // Ends what the client sends, in TLS or only on the socket.
+    void closeTls() { SSL_shutdown(tls_); }
+    void closeSocket() { shutdown(socket_, SHUT_WR); }
     // Sends `bytes` over and over, for up to a second or `most` bytes, until the server hangs up. Returns how
     // many the server let through; a server that stops reading and stays on runs the time out.
     std::size_t flood(std::string_view bytes, std::size_t most) {
@@ -122,26 +126,27 @@ protected:
     }
 
     std::unique_ptr<httplib::SSLClient> connect() const {
-        auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", server_.port());
-        client->set_ca_cert_path(server_.certificate());
+        auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", server_->port());
+        client->set_ca_cert_path(server_->certificate());
         client->set_keep_alive(true);
         client->set_tcp_nodelay(true);
         return client;
     }
 
-    void join() const {
-        const auto reply = connect()->Post("/02_qx/1000_sv/0120_title_Join.php",
-                                           "lType=-1&pId=&vType=0&id=owner&pass=secret123&pass2=secret123",
-                                           "application/x-www-form-urlencoded");
+    void join(const std::string& login = "owner") const {
+        const auto reply =
+            connect()->Post("/02_qx/1000_sv/0120_title_Join.php",
+                            "lType=-1&pId=&vType=0&id=" + login + "&pass=secret123&pass2=secret123",
+                            "application/x-www-form-urlencoded");
         ASSERT_TRUE(reply);
         ASSERT_EQ(codeOf(nlohmann::json::parse(reply->body)), 91029);
     }
 
     ScratchFolder folder_;
     std::atomic<Seconds> now_ = kStart;
-    const LocalServer server_{{.dataDir = folder_.path(), .catalogueDir = catalogueFolder(), .clock = [this] {
-                                   return now_.load();
-                               }}};
+    std::optional<LocalServer> server_{std::in_place, ServerOptions{.dataDir = folder_.path(),
+                                                                    .catalogueDir = catalogueFolder(),
+                                                                    .clock = [this] { return now_.load(); }}};
     SSL_CTX* tlsContext_ = SSL_CTX_new(TLS_client_method());
 };
 
@@ -178,9 +183,9 @@ TEST_F(HostileClientTest, GuessingOnFourConnectionsChecksAFewPasswordsAndTheOwne
 TEST_F(HostileClientTest, SilentConnectionsDoNotKeepARealRequestWaiting) {
     join();
     std::vector<std::unique_ptr<TlsSession>> sessions(8);
-    for (auto& session : sessions) session = std::make_unique<TlsSession>(tlsContext_, server_.port());
+    for (auto& session : sessions) session = std::make_unique<TlsSession>(tlsContext_, server_->port());
     std::vector<int> sockets(40);
-    for (int& socket : sockets) socket = connectTo(server_.port());
+    for (int& socket : sockets) socket = connectTo(server_->port());
 
     const auto before = steady_clock::now();
     EXPECT_EQ(login("secret123"), 1);
@@ -192,7 +197,7 @@ TEST_F(HostileClientTest, ARequestThatTricklesInIsCutOffFromTheStartOrFromTheLas
     const std::string request = "POST /02_qx/1000_sv/0000_input_check.php HTTP/1.1\r\n";
     for (const bool answeredFirst : {false, true}) {
         SCOPED_TRACE(answeredFirst);
-        TlsSession slow(tlsContext_, server_.port());
+        TlsSession slow(tlsContext_, server_->port());
         if (answeredFirst) {
             slow.send(request +
                       "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 16\r\n\r\n" +
@@ -215,13 +220,79 @@ TEST_F(HostileClientTest, AChunkedBodyIsTakenUpToTheLimitAndRefusedPastIt) {
 }
 
 TEST_F(HostileClientTest, AChunkedBodyPastTheLimitIsNotReadOn) {
-    TlsSession sender(tlsContext_, server_.port());
+    TlsSession sender(tlsContext_, server_->port());
     sender.send(std::string(kPost) + std::string(kChunked));
     const std::string chunk = "10000\r\n" + std::string(0x10000, 'x') + "\r\n";
     const auto before = steady_clock::now();
     EXPECT_LT(sender.flood(chunk, 64 * kMegabyte), 8 * kMegabyte);
     EXPECT_FALSE(sender.open) << "the server stopped reading but kept the connection";
     EXPECT_LT(steady_clock::now() - before, 500ms);
+}
+
+// A name change cut off with a whole name in what came of it, however its body is framed, and whoever cuts
+// it: the connection's deadline, which a client that keeps sending meets on a read of its own and may still
+// hear a reply after, or the client, which ends its side of TLS or of the socket.
+TEST_F(HostileClientTest, ABodyCutOffIsNeverCarriedOut) {
+    const std::string head =
+        "POST /02_qx/1000_sv/0440_main_change_name.php HTTP/1.1\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\n";
+    const std::string chunked = head + std::string(kChunked);
+    // Names are not shared, so each account takes its login for its name.
+    const auto form = [](std::string_view login) {
+        return fmt::format("lType=-1&pId=&vType=0&id={0}&pass=secret123&name={0}", login);
+    };
+    // Cut between the two ends of the line that closes the chunk.
+    const auto afterChunk = [&](std::string_view login) {
+        return fmt::format("{}{:x}\r\n{}\r", chunked, form(login).size(), form(login));
+    };
+    enum class CutBy { kDeadline, kTlsClose, kSocketClose };
+    struct Cut {
+        const char* login;
+        std::string start;
+        CutBy by;
+        const char* refusal;  // the reply's status line; null for 400 or none
+        std::string reply;
+        std::unique_ptr<TlsSession> session;
+    };
+    Cut cuts[] = {
+        {"stated", fmt::format("{}Content-Length: 1000\r\n\r\n{}", head, form("stated")), CutBy::kDeadline},
+        {"inchunk", fmt::format("{}3e8\r\n{}", chunked, form("inchunk")), CutBy::kDeadline},
+        {"afterchunk", afterChunk("afterchunk"), CutBy::kDeadline},
+        {"closedchunk", afterChunk("closedchunk"), CutBy::kTlsClose},
+        {"shutchunk", afterChunk("shutchunk"), CutBy::kSocketClose},
+        {"unframed", fmt::format("{}\r\n{}", head, form("unframed")), CutBy::kDeadline, "HTTP/1.1 411"},
+    };
+    for (const Cut& cut : cuts) join(cut.login);
+    for (Cut& cut : cuts) {
+        cut.session = std::make_unique<TlsSession>(tlsContext_, server_->port());
+        cut.session->send(cut.start);
+        if (cut.by == CutBy::kTlsClose) cut.session->closeTls();
+        if (cut.by == CutBy::kSocketClose) cut.session->closeSocket();
+    }
+    // The filler leaves the form as it was; after a chunk it follows the line's CR where its LF should.
+    for (const auto end = steady_clock::now() + 5s; steady_clock::now() < end;) {
+        bool waiting = false;
+        for (Cut& cut : cuts) {
+            if (!cut.session->open || !cut.reply.empty()) continue;
+            waiting = true;
+            if (cut.by == CutBy::kDeadline) cut.session->send("&");
+            cut.reply += cut.session->receive(10ms);
+        }
+        if (!waiting) break;
+    }
+    // Once stopped, the server has finished every request that it took.
+    server_.reset();
+    GameServer saves({.dataDir = folder_.path(), .catalogueDir = catalogueFolder()});
+    for (const Cut& cut : cuts) {
+        SCOPED_TRACE(cut.login);
+        if (cut.refusal) {
+            EXPECT_THAT(cut.reply, testing::StartsWith(cut.refusal));
+        } else {
+            EXPECT_THAT(cut.reply, testing::AnyOf(testing::IsEmpty(), testing::StartsWith("HTTP/1.1 400")));
+        }
+        saves.withPlayer(ownAccount(cut.login, "secret123"),
+                         [](const Player& player) { EXPECT_EQ(player.name, ""); });
+    }
 }
 
 // What httplib would hold whole before it looks at its size, or read on and drop for as long as it comes.
@@ -243,7 +314,7 @@ TEST_F(HostileClientTest, NoPartOfARequestGrowsWithoutEnd) {
     };
     for (const auto& [way, start, repeated] : ways) {
         SCOPED_TRACE(way);
-        TlsSession sender(tlsContext_, server_.port());
+        TlsSession sender(tlsContext_, server_->port());
         sender.send(start);
         std::string block;
         while (block.size() < 16384) block += repeated;

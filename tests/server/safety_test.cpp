@@ -17,10 +17,11 @@ struct Progress {
     // Database statements begun and ended since its server opened: a purchase begins and ends several.
     std::atomic<int> steps = 0;
     std::atomic<int> perPurchase = 0;  // the steps of its first purchase
+    std::atomic<int> killAt = 0;       // the step that it tells the test of, once the test has set it
     // Each moves by one write, so that a kill between any two leaves them true.
     std::atomic<int> begun = 0, finished = 0;
 
-    void reset() { steps = perPurchase = begun = finished = 0; }
+    void reset() { steps = perPurchase = killAt = begun = finished = 0; }
     bool underWay() const { return begun > finished; }
 };
 static_assert(std::atomic<int>::is_always_lock_free);
@@ -43,24 +44,56 @@ private:
     void* memory_;
 };
 
-// SQLite hands its hook for new connections nothing of ours, so the child counts into this.
+/// A pipe on which a child tells the test, a byte at a time, that what the test waits for may hold. Once the
+/// child has started, the test keeps only the end that it reads, so that the pipe ends when the child does.
+class ChildNews {
+public:
+    ChildNews() {
+        if (pipe(ends_) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+    }
+    ChildNews(const ChildNews&) = delete;
+    ChildNews& operator=(const ChildNews&) = delete;
+    ~ChildNews() {
+        for (const int end : ends_) {
+            if (end >= 0) close(end);
+        }
+    }
+
+    // In the child. A child that cannot tell ends, which the test hears.
+    void tell() const {
+        const char news = 1;
+        if (write(ends_[1], &news, 1) != 1) _exit(1);
+    }
+    // In the test, once the child has started.
+    void listen() {
+        close(ends_[1]);
+        ends_[1] = -1;
+    }
+    /// Waits until `holds`, without spinning; false when the child has ended first.
+    bool awaitChild(const std::function<bool()>& holds) const {
+        char news;
+        while (!holds()) {
+            if (read(ends_[0], &news, 1) != 1) return false;
+        }
+        return true;
+    }
+
+private:
+    int ends_[2];
+};
+
+// SQLite hands its hook for new connections nothing of ours, so the child counts into this and tells the test
+// through that.
 Progress* counted = nullptr;
+const ChildNews* news = nullptr;
 
 int countStep(unsigned, void*, void*, void*) {
-    ++counted->steps;
+    if (++counted->steps == counted->killAt) news->tell();
     return 0;
 }
 
 int countSteps(sqlite3* connection, const char**, const sqlite3_api_routines*) {
     return sqlite3_trace_v2(connection, SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, countStep, nullptr);
-}
-
-/// Waits until `holds`; false when the child has ended first.
-bool awaitChild(pid_t child, const std::function<bool()>& holds) {
-    while (!holds()) {
-        if (waitpid(child, nullptr, WNOHANG) != 0) return false;
-    }
-    return true;
 }
 
 class SafetyTest : public ServerTest {
@@ -158,26 +191,34 @@ TEST_F(SafetyTest, AKillInTheMiddleOfPurchasesLeavesEachWholeOrAbsent) {
         const int goldBefore = player().wallet.gold;
         server.reset();
         progress.reset();
+        ChildNews childNews;
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             alarm(10);
             counted = &progress;
+            news = &childNews;
             sqlite3_auto_extension(reinterpret_cast<void (*)()>(&countSteps));
             restart();
             progress.steps = 0;
             for (;;) {
                 ++progress.begun;
                 call("0421_main_cShop_buy.php", {{"gIdx", 11}, {"bType", 0}});
-                if (progress.perPurchase == 0) progress.perPurchase = progress.steps.load();
+                if (progress.perPurchase == 0) {
+                    progress.perPurchase = progress.steps.load();
+                    childNews.tell();
+                }
                 ++progress.finished;
             }
         }
+        childNews.listen();
         // Some purchases are finished, and the kill comes at one of the steps of the next.
-        ASSERT_TRUE(awaitChild(child, [&] { return progress.perPurchase > 0; }));
+        ASSERT_TRUE(childNews.awaitChild([&] { return progress.perPurchase > 0; }));
         const int letFinish = random.between(1, 3);
         const int target = letFinish * progress.perPurchase + random.between(1, progress.perPurchase);
-        ASSERT_TRUE(awaitChild(child, [&] { return progress.steps >= target; }));
+        // A child already past it says nothing more, but then the wait sees its steps.
+        progress.killAt = target;
+        ASSERT_TRUE(childNews.awaitChild([&] { return progress.steps >= target; }));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
 
