@@ -41,7 +41,10 @@ public:
                      const CheckedJson::exception& error) override {
         // nlohmann's message ends in the whole token that it stopped on, which may be the rest of the record.
         const std::string_view message = error.what();
-        throw std::runtime_error(clipped(message.substr(0, message.find("; last read")), kLongestReason));
+        const std::string reason = clipped(message.substr(0, message.find("; last read")), kLongestReason);
+        const std::string place = placeOfNext();
+        throw std::runtime_error(place.empty() ? reason
+                                               : fmt::format("field {} is unreadable: {}", place, reason));
     }
 
 private:
@@ -78,14 +81,26 @@ private:
     }
 
     // The place of the innermost open container.
-    std::string pointer() const {
-        std::string pointer;
-        for (std::size_t level = 0; level + 1 < open_.size(); ++level) {
-            const Open& parent = open_[level];
-            pointer += "/" + (parent.value->is_object() ? clipped(parent.key, kShortText)
-                                                        : std::to_string(parent.value->size() - 1));
+    std::string pointer() const { return clipped(pathTo(open_.size() - 1), kLongestPointer); }
+
+    // The place of the value that the parser is reading, which its container does not hold yet.
+    std::string placeOfNext() const {
+        if (open_.empty()) return "";
+        const Open& innermost = open_.back();
+        const std::string next = innermost.value->is_object() ? clipped(innermost.key, kShortText)
+                                                              : std::to_string(innermost.value->size());
+        return clipped(pathTo(open_.size() - 1) + "/" + next, kLongestPointer);
+    }
+
+    // The place of the open container at `level`, from the root's 0.
+    std::string pathTo(std::size_t level) const {
+        std::string path;
+        for (std::size_t parent = 0; parent < level; ++parent) {
+            const Open& open = open_[parent];
+            path += "/" + (open.value->is_object() ? clipped(open.key, kShortText)
+                                                   : std::to_string(open.value->size() - 1));
         }
-        return clipped(pointer, kLongestPointer);
+        return path;
     }
 
     CheckedJson root_;

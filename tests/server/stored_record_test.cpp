@@ -150,7 +150,7 @@ TEST_F(StoredRecordTest, DamageOfAnyDepthOrSizeIsRefusedInAFewWords) {
         {"/wallet/gold", '"' + longText + '"', "field /wallet/gold cannot hold \"aaaa"},
         // Unreadable: a control character must be escaped. nlohmann's message quotes all it read of the
         // string.
-        {"/wallet/gold", '"' + longText + "\x01\"", "parse error"},
+        {"/wallet/gold", '"' + longText + "\x01\"", "field /wallet/gold is unreadable: "},
     };
     const Form captain = account;
     const std::string sound = stored();
