@@ -6,7 +6,6 @@
 
 #include "server/catalogue_checks.h"
 #include "server/json_file.h"
-#include "server/random.h"
 
 namespace sixfold::server {
 namespace {

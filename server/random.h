@@ -60,32 +60,4 @@ private:
     std::uint64_t state_;
 };
 
-// The checks that a catalogue loader makes of each table that the dice draw from. Each throws, naming
-// `table`, for a table that a draw would choke on.
-inline void requireFilled(const std::string& table, std::size_t size) {
-    if (size == 0) throw std::runtime_error(table + ": nothing to draw from");
-}
-
-inline void requireRange(const std::string& table, int low, int high) {
-    if (high < low) {
-        throw std::runtime_error(table + ": runs from " + std::to_string(low) + " down to " +
-                                 std::to_string(high));
-    }
-}
-
-template <typename Choices, typename WeightOf>
-void requireWeights(const std::string& table, const Choices& choices, WeightOf weightOf) {
-    requireFilled(table, std::size(choices));
-    // A negative weight would draw at a wrong rate, and a total past int's range would overflow the draw.
-    for (const auto& choice : choices) {
-        if (weightOf(choice) < 0) throw std::runtime_error(table + ": a weight is below 0");
-    }
-    const std::int64_t total = Random::totalWeight(choices, weightOf);
-    if (total == 0) throw std::runtime_error(table + ": every weight is 0");
-    if (total > std::numeric_limits<int>::max()) {
-        throw std::runtime_error(table + ": the weights add up past " +
-                                 std::to_string(std::numeric_limits<int>::max()));
-    }
-}
-
 }  // namespace sixfold::server
