@@ -52,7 +52,9 @@ struct Curves {
 
 Curves readCurves(const Field& field) {
     return field.object([&](Fields& row) {
-        const auto curve = [&](const char* key, const Bounds& each) { return Curve{row.numbers(key, {1, 100}, each)}; };
+        const auto curve = [&](const char* key, const Bounds& each) {
+            return Curve{row.numbers(key, {1, 100}, each)};
+        };
         // Enemies may stand above the last level of the unit table, where they are taken at the last.
         return Curves{.level = curve("level", kLevels),
                       .strength = curve("strength", {1, 1000}),
@@ -70,14 +72,16 @@ struct DropLine {
 };
 
 DropLine readDropLine(Fields& row, const Catalogue& catalogue, const Bounds& places, const Bounds& chance) {
-    DropLine line{.drop = {.reward = readReward(row.at("reward"), catalogue), .chance = row.number("chance", chance)},
-                  .from = row.number("from", places, static_cast<int>(places.least)),
-                  .to = row.number("to", places, static_cast<int>(places.most)),
-                  .grows = row.flag("grows", false)};
+    DropLine line{
+        .drop = {.reward = readReward(row.at("reward"), catalogue), .chance = row.number("chance", chance)},
+        .from = row.number("from", places, static_cast<int>(places.least)),
+        .to = row.number("to", places, static_cast<int>(places.most)),
+        .grows = row.flag("grows", false)};
     if (line.to < line.from) row.at("to").refuse(fmt::format("it must be at least /from, {}", line.from));
     line.drop.most = row.number("most", kAmount, line.drop.reward.amount);
     if (line.drop.most < line.drop.reward.amount)
-        row.at("most").refuse(fmt::format("it must be at least the reward's amount, {}", line.drop.reward.amount));
+        row.at("most").refuse(
+            fmt::format("it must be at least the reward's amount, {}", line.drop.reward.amount));
     return line;
 }
 
@@ -92,8 +96,8 @@ std::vector<Drop> dropsAt(const Field& field, const std::vector<DropLine>& lines
         const std::int64_t most = drop.most * factor;
         // What a win gives is never refused, so a player must be able to hold it.
         if (!kAmount.holds(most)) {
-            field[index].refuse(fmt::format("at place {}, times {}, it gives up to {}: {}", place, factor, most,
-                                           kAmount.rule()));
+            field[index].refuse(fmt::format("at place {}, times {}, it gives up to {}: {}", place, factor,
+                                            most, kAmount.rule()));
         }
         drop.most = static_cast<int>(most);
         drop.reward.amount = static_cast<int>(drop.reward.amount * factor);
@@ -168,17 +172,20 @@ constexpr Bounds kPlaces{1, kStagesPerChapter};
 Chapter readChapter(Fields& row, const Armies& armies, const Catalogue& catalogue) {
     const Field villain = row.at("villain");
     villain.size({2, 2});
-    Chapter chapter{.villain = {requireRow(villain[0].place(), catalogue.heroes, villain[0].number(kHeroIds), "hero").id,
-                                requireRow(villain[1].place(), catalogue.classes, villain[1].number(kSmallIds),
-                                           "soldier class")
-                                    .id},
-                    .drops = row.at("drops")};
-    chapter.armies = row.at("armies").list(Bounds{kStagesPerChapter, kStagesPerChapter},
-                                           [&](const Field& army) { return armies.read(army, true, chapter.villain); });
+    Chapter chapter{
+        .villain = {requireRow(villain[0].place(), catalogue.heroes, villain[0].number(kHeroIds), "hero").id,
+                    requireRow(villain[1].place(), catalogue.classes, villain[1].number(kSmallIds),
+                               "soldier class")
+                        .id},
+        .drops = row.at("drops")};
+    chapter.armies =
+        row.at("armies").list(Bounds{kStagesPerChapter, kStagesPerChapter},
+                              [&](const Field& army) { return armies.read(army, true, chapter.villain); });
     row.at("firstWins").members({0, kStagesPerChapter}, [&](const std::string& place, const Field& reward) {
         const int number = std::atoi(place.c_str());
         if (place != std::to_string(number) || !kPlaces.holds(number))
-            reward.refuse(fmt::format("a first win is named by its stage's place, from 1 to {}", kStagesPerChapter));
+            reward.refuse(
+                fmt::format("a first win is named by its stage's place, from 1 to {}", kStagesPerChapter));
         chapter.firstWins[number] = readReward(reward, catalogue);
     });
     chapter.lines = readDropLines(chapter.drops, catalogue, kPlaces, kPercent);
@@ -187,8 +194,7 @@ Chapter readChapter(Fields& row, const Armies& armies, const Catalogue& catalogu
 
 // A dungeon floor draws among its drops by weight, and every drop rolls its amount within its range.
 void requireDrawable(const Stage& stage, const std::string& name) {
-    if (stage.dungeon != 0)
-        requireWeights("the drops of " + name, stage.drops, [](const Drop& drop) { return drop.chance; });
+    if (stage.dungeon != 0) requireWeights(name, stage.drops, [](const Drop& drop) { return drop.chance; });
 }
 
 void applyCurves(Stage& stage, const Curves& curves, int steps) {
@@ -217,7 +223,8 @@ Stage campaignStage(const Outline& outline, int difficulty, int number) {
                 .name = kStageNames + number,
                 .description = kStageDescriptions + number,
                 .battlefield = chapterIndex};
-    applyCurves(stage, outline.difficulties[difficulty], static_cast<int>(outline.chapters.size()) * kStagesPerChapter);
+    applyCurves(stage, outline.difficulties[difficulty],
+                static_cast<int>(outline.chapters.size()) * kStagesPerChapter);
     stage.enemies = chapter.armies[place - 1];
     stage.drops = dropsAt(chapter.drops, chapter.lines, place, difficulty + 1);
     Reward forRank = endsChapter ? outline.chapterRankReward : outline.rankReward;
@@ -236,8 +243,8 @@ Stage campaignStage(const Outline& outline, int difficulty, int number) {
     return stage;
 }
 
-void readDungeon(const Field& field, int dungeon, const Armies& armies, const Curves& curves, int difficulties,
-                 const Catalogue& catalogue, Campaign& out) {
+void readDungeon(const Field& field, int dungeon, const Armies& armies, const Curves& curves,
+                 int difficulties, const Catalogue& catalogue, Campaign& out) {
     field.object([&](Fields& row) {
         const std::vector<std::vector<Enemy>> floors =
             row.at("armies").list(kFloors, [&](const Field& army) { return armies.read(army, false); });
@@ -257,7 +264,8 @@ void readDungeon(const Field& field, int dungeon, const Armies& armies, const Cu
             applyCurves(stage, curves, count);
             stage.enemies = floors[floor - 1];
             stage.drops = dropsAt(drops, lines, floor, 1);
-            requireDrawable(stage, fmt::format("{}: {}, on floor {}", drops.place().file, drops.pointer(), floor));
+            requireDrawable(stage,
+                            fmt::format("{}: {} on floor {}", drops.place().file, drops.pointer(), floor));
             if (floor > 1) stage.winFirst.push_back(stage.id - 1);
             out.stages.push_back(stage);
         }
@@ -267,9 +275,10 @@ void readDungeon(const Field& field, int dungeon, const Armies& armies, const Cu
 Campaign readCampaign(const Field& file, const Catalogue& catalogue) {
     return file.object([&](Fields& fields) {
         const Armies armies = readArmies(fields, catalogue);
-        Outline outline{.difficulties = fields.at("difficulties").list(kDifficulties, [&](const Field& curves) {
-            return readCurves(curves);
-        })};
+        Outline outline{.difficulties =
+                            fields.at("difficulties").list(kDifficulties, [&](const Field& curves) {
+                                return readCurves(curves);
+                            })};
         const int difficulties = static_cast<int>(outline.difficulties.size());
         outline.rankReward = readRankReward(fields.at("rankReward"), catalogue, difficulties);
         outline.chapterRankReward = readRankReward(fields.at("chapterRankReward"), catalogue, difficulties);

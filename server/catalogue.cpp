@@ -49,22 +49,29 @@ constexpr Bounds kReach{0, 10'000};
 using Later = std::vector<std::function<void(const Catalogue&)>>;
 
 HeroDef readHero(Fields& row, const Catalogue& out, Later& later) {
+    const Field grade = row.at("grade");
     HeroDef hero{.id = row.number("id", kHeroIds),
-                 .grade = row.number("grade", kGrades),
+                 .grade = grade.number(kGrades),
                  .job = row.number("job", kJobs),
                  .sex = row.number("sex", {0, 1}),
                  .attributes = readAttributes(row.at("attributes"))};
     const Field soldiers = row.at("soldierClass");
-    hero.soldierClass = requireRow(soldiers.place(), out.classes, soldiers.number(kSmallIds), "soldier class").id;
+    hero.soldierClass =
+        requireRow(soldiers.place(), out.classes, soldiers.number(kSmallIds), "soldier class").id;
     const Field skill = row.at("skill");
     hero.skill = requireRow(skill.place(), out.skills, skill.number(kSmallIds), "skill").id;
     if (const auto soul = row.find("soul")) {
         hero.soulItem = soul->number(kItemIds);
         // A hero is promoted and exchanged at its grade's prices, paid in its souls.
-        later.push_back([place = row.at("grade").place(), grade = hero.grade](const Catalogue& catalogue) {
-            requireRow(place, catalogue.grades, grade, "grade");
+        later.push_back([place = grade.place(), id = hero.grade](const Catalogue& catalogue) {
+            requireRow(place, catalogue.grades, id, "grade");
         });
     }
+    later.push_back([place = grade.place(), id = hero.grade](const Catalogue& catalogue) {
+        if (id > catalogue.limits.maxGrade)
+            place.refuse(fmt::format("it must be at most the limit maxGrade of growth.json, {}",
+                                     catalogue.limits.maxGrade));
+    });
     if (const auto gift = row.find("gift")) {
         hero.favouriteGift = gift->number(kItemIds);
         later.push_back([place = gift->place(), id = hero.favouriteGift](const Catalogue& catalogue) {
@@ -170,7 +177,8 @@ void readSoldiers(const Field& file, Catalogue& out) {
             return field.object([&](Fields& row) {
                 const auto soldierClass = [&](const char* key) {
                     const Field value = row.at(key);
-                    return requireRow(value.place(), out.classes, value.number(kSmallIds), "soldier class").id;
+                    return requireRow(value.place(), out.classes, value.number(kSmallIds), "soldier class")
+                        .id;
                 };
                 return ClassChange{.from = soldierClass("from"),
                                    .to = soldierClass("to"),
@@ -191,7 +199,7 @@ constexpr Word<ItemUse> kItemUses[] = {{"", ItemUse::kNothing},
                                        {"chest", ItemUse::kChest},
                                        {"summon", ItemUse::kSummon}};
 
-ItemDef readItem(Fields& row) {
+ItemDef readItem(Fields& row, Later& later) {
     ItemDef item{.id = row.number("id", kItemIds),
                  .kind = row.word<ItemKind>("kind", kItemKinds),
                  .price = row.number("price", kPrice),
@@ -201,6 +209,14 @@ ItemDef readItem(Fields& row) {
     const bool gives = item.kind == ItemKind::kManual || item.use != ItemUse::kNothing;
     item.value = row.number("value", {gives ? 1 : 0, kMostHeld}, 0);
     if (gives && item.value == 0) row.at("value");
+    if (item.use == ItemUse::kChest) {
+        // All the chests of one use are opened at once, each with room kept in the armoury for a piece.
+        later.push_back([place = row.at("value").place(), value = item.value](const Catalogue& catalogue) {
+            if (value > catalogue.limits.maxEquipment)
+                place.refuse(fmt::format("it must be at most the limit maxEquipment of growth.json, {}",
+                                         catalogue.limits.maxEquipment));
+        });
+    }
     return item;
 }
 
@@ -209,7 +225,8 @@ ItemDef readItem(Fields& row) {
 void readEquipment(Fields& fields, Catalogue& out) {
     const std::vector<int> prices = fields.numbers("equipmentPrices", {1, kIdsPerType - 1}, kPrice);
     int firstOfType = kFirstEquipment;
-    const std::vector<int> types = fields.at("equipment").list(kRows, [&](const Field& field) {
+    // A piece's name is 34000 plus its id, below the descriptions' 36000.
+    const std::vector<int> types = fields.at("equipment").list({0, 99}, [&](const Field& field) {
         return field.object([&](Fields& row) {
             const int type = row.number("type", kEquipmentTypes);
             const Attributes perGrade = readAttributes(row.at("bonusPerGrade"));
@@ -226,10 +243,11 @@ void readEquipment(Fields& fields, Catalogue& out) {
     });
 }
 
-void readItems(const Field& file, Catalogue& out) {
+void readItems(const Field& file, Catalogue& out, Later& later) {
     file.object([&](Fields& fields) {
         IdSpace items("item");
-        const std::vector<ItemDef> rows = readRows<ItemDef>(fields.at("items"), items, readItem);
+        const std::vector<ItemDef> rows =
+            readRows<ItemDef>(fields.at("items"), items, [&](Fields& row) { return readItem(row, later); });
         out.items.assign(rows.begin(), rows.end());
         const Field soulPrice = fields.at("soulPricePerGrade");
         const int perGrade = soulPrice.number(kPrice);
@@ -237,12 +255,13 @@ void readItems(const Field& file, Catalogue& out) {
         int index = 0;
         for (const HeroDef& hero : out.heroes) {
             if (hero.playable()) {
-                items.claim(Place{"heroes.json", fmt::format("/heroes/{}/soul", index), std::to_string(hero.soulItem)},
+                items.claim(Place{"heroes.json", fmt::format("/heroes/{}/soul", index),
+                                  std::to_string(hero.soulItem)},
                             hero.soulItem);
                 const std::int64_t price = std::int64_t{perGrade} * hero.grade;
                 if (!kPrice.holds(price)) {
-                    soulPrice.refuse(fmt::format("the souls of hero {}, of grade {}, would cost {}: {}", hero.id,
-                                                 hero.grade, price, kPrice.rule()));
+                    soulPrice.refuse(fmt::format("the souls of hero {}, of grade {}, would cost {}: {}",
+                                                 hero.id, hero.grade, price, kPrice.rule()));
                 }
                 out.items.push_back({hero.soulItem, ItemKind::kSoul, static_cast<int>(price)});
             }
@@ -277,13 +296,15 @@ std::vector<UnitLevel> readLevels(Fields& fields) {
     std::vector<UnitLevel> levels;
     for (const int exp : fields.numbers("levelExp", kLevels, kAmount)) {
         const int level = static_cast<int>(levels.size()) + 1;
-        levels.push_back({exp, static_cast<int>(std::ranges::upper_bound(slotLevels, level) - slotLevels.begin())});
+        levels.push_back(
+            {exp, static_cast<int>(std::ranges::upper_bound(slotLevels, level) - slotLevels.begin())});
     }
     return levels;
 }
 
 GradeRule readGrade(Fields& row, const Limits& limits) {
-    GradeRule grade{.id = row.number("id", {1, limits.maxGrade}), .exchange = readSoulPrice(row.at("exchange"))};
+    GradeRule grade{.id = row.number("id", {1, limits.maxGrade}),
+                    .exchange = readSoulPrice(row.at("exchange"))};
     // A hero is promoted a step at a time from its grade to the highest.
     grade.steps = row.at("steps").list({limits.maxGrade - grade.id, kGrades.most},
                                        [](const Field& step) { return readSoulPrice(step); });
@@ -300,7 +321,8 @@ void readCountedFrom1(const Field& list, const Bounds& count, Table<Row>& out, R
         return field.object([&](Fields& row) {
             Row value = read(row);
             if (value.id != static_cast<int>(out.size()) + 1)
-                row.at("id").refuse(fmt::format("it must be {}: the rows count from 1", out.size() + 1));
+                row.at("id").refuse(
+                    fmt::format("it must be {}, since the rows count up from 1", out.size() + 1));
             out.push_back(value);
             return value;
         });
@@ -322,7 +344,9 @@ Stone readStone(Fields& row, const Catalogue& catalogue) {
     const auto attributes = std::array{stone.min.str, stone.min.wis, stone.min.dex, stone.min.luk};
     const auto highest = std::array{stone.max.str, stone.max.wis, stone.max.dex, stone.max.luk};
     for (std::size_t index = 0; index < attributes.size(); ++index) {
-        if (highest[index] < attributes[index]) most[index].refuse(fmt::format("it must be at least the least, {}", attributes[index]));
+        if (highest[index] < attributes[index])
+            most[index].refuse(
+                fmt::format("it must not be below the least of its range, {}", attributes[index]));
     }
     return stone;
 }
@@ -334,7 +358,8 @@ Gift readGift(Fields& row, const Catalogue& catalogue) {
     const auto pair = [&](const char* key) {
         const Field field = row.at(key);
         const auto range = readArray<2>(field, affection);
-        if (range[1] < range[0]) field[1].refuse(fmt::format("it must be at least the least, {}", range[0]));
+        if (range[1] < range[0])
+            field[1].refuse(fmt::format("it must not be below the least of its range, {}", range[0]));
         return range;
     };
     return {.id = itemAt(row, "id", catalogue).id, .plain = pair("plain"), .favourite = pair("favourite")};
@@ -363,7 +388,8 @@ void readGrowth(const Field& file, Catalogue& out) {
     file.object([&](Fields& fields) {
         out.limits = fields.at("limits").object(readLimits);
         out.levels = readLevels(fields);
-        readTable(fields.at("grades"), out.grades, "grade", [&](Fields& row) { return readGrade(row, out.limits); });
+        readTable(fields.at("grades"), out.grades, "grade",
+                  [&](Fields& row) { return readGrade(row, out.limits); });
         // The skill-ups bound a skill's level, and so its growth.
         readCountedFrom1(fields.at("skillUps"), {0, kLevels.most - 1}, out.skillUps,
                          [&](Fields& row) { return readSkillUp(row, out); });
@@ -372,19 +398,6 @@ void readGrowth(const Field& file, Catalogue& out) {
         readCountedFrom1(fields.at("injuries"), {1, 9}, out.injuries,
                          [&](Fields& row) { return readInjury(row, out); });
     });
-}
-
-// What only the whole catalogue can tell.
-void checkWhole(const Catalogue& catalogue) {
-    for (const HeroDef& hero : catalogue.heroes) {
-        if (hero.grade > catalogue.limits.maxGrade)
-            throw CatalogueError(fmt::format("heroes.json: hero {} is of grade {}, past the limit maxGrade {} of growth.json", hero.id, hero.grade, catalogue.limits.maxGrade));
-    }
-    for (const ItemDef& item : catalogue.items) {
-        // All the chests of one use are opened at once, each with room kept for a piece.
-        if (item.use == ItemUse::kChest && item.value > catalogue.limits.maxEquipment)
-            throw CatalogueError(fmt::format("items.json: item {} opens {} chests at a use, more than the armoury's {} pieces", item.id, item.value, catalogue.limits.maxEquipment));
-    }
 }
 
 }  // namespace
@@ -406,10 +419,9 @@ Catalogue Catalogue::load(const std::filesystem::path& folder) {
     Later later;
     readCatalogueFile(folder, "soldiers.json", [&](const Field& file) { readSoldiers(file, catalogue); });
     readCatalogueFile(folder, "heroes.json", [&](const Field& file) { readHeroes(file, catalogue, later); });
-    readCatalogueFile(folder, "items.json", [&](const Field& file) { readItems(file, catalogue); });
+    readCatalogueFile(folder, "items.json", [&](const Field& file) { readItems(file, catalogue, later); });
     readCatalogueFile(folder, "growth.json", [&](const Field& file) { readGrowth(file, catalogue); });
     for (const auto& check : later) check(catalogue);
-    checkWhole(catalogue);
     return catalogue;
 }
 

@@ -29,10 +29,15 @@ std::string pointerStep(std::string_view key) {
 
 // A small array, as a reward, is shown as it is written; anything larger is described.
 std::string shown(const CheckedJson& json) {
-    const bool small = json.is_array() && json.size() <= 4 &&
-                       std::ranges::none_of(json, [](const CheckedJson& value) {
-                           return value.is_structured() || (value.is_string() && value.size() > kLongestKey);
-                       });
+    const bool small =
+        json.is_array() && json.size() <= 4 && std::ranges::none_of(json, [](const CheckedJson& value) {
+            return value.is_structured() || (value.is_string() && value.size() > kLongestKey);
+        });
+    const auto counted = [](std::size_t count, const char* one, const char* many) {
+        return fmt::format("{} {}", count, count == 1 ? one : many);
+    };
+    if (json.is_array() && !small) return "a list of " + counted(json.size(), "value", "values");
+    if (json.is_object()) return "an object of " + counted(json.size(), "field", "fields");
     if (!small) return excerpt(json);
     return clipped(json.dump(-1, ' ', false, CheckedJson::error_handler_t::replace), kLongestShown);
 }
@@ -54,7 +59,8 @@ std::string Bounds::rule() const {
 }
 
 void Place::refuse(std::string_view rule) const {
-    throw CatalogueError(fmt::format("{}: {} is {}: {}", file, pointer.empty() ? "the file" : pointer, shown, rule));
+    throw CatalogueError(
+        fmt::format("{}: {} is {}: {}", file, pointer.empty() ? "the file" : pointer, shown, rule));
 }
 
 Place Field::place() const {
@@ -157,11 +163,13 @@ void requireAbove0(const std::string& table, std::int64_t value) {
 }
 
 void requireAtLeast(const std::string& table, std::int64_t value, std::int64_t least) {
-    if (value < least) throw CatalogueError(fmt::format("{} is {}: it must be at least {}", table, value, least));
+    if (value < least)
+        throw CatalogueError(fmt::format("{} is {}: it must be at least {}", table, value, least));
 }
 
 void requireAtMost(const std::string& table, std::int64_t value, std::int64_t most) {
-    if (value > most) throw CatalogueError(fmt::format("{} is {}: it must be at most {}", table, value, most));
+    if (value > most)
+        throw CatalogueError(fmt::format("{} is {}: it must be at most {}", table, value, most));
 }
 
 void requireFilled(const std::string& table, std::size_t size) {
@@ -207,7 +215,8 @@ Bounds checkNamed(const Place& place, const Catalogue& catalogue, const Reward& 
         case RewardType::kHero: requirePlayable(place, catalogue, reward.id); return {1, 1};
         case RewardType::kEquipment:
             requireRow(place, catalogue.equipment, reward.id, "equipment");
-            // Pieces that cannot be held wait in letters of a few each, so a larger amount would fill the box.
+            // Pieces that cannot be held wait in letters of a few each, so a larger amount would fill the
+            // box.
             return {1, catalogue.limits.maxEquipment};
         case RewardType::kItem: requireRow(place, catalogue.items, reward.id, "item"); return kAmount;
         case RewardType::kSkin: {

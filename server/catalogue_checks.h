@@ -301,7 +301,8 @@ void requireWeights(const std::string& table, const Choices& choices, WeightOf w
     }
     const std::int64_t total = Random::totalWeight(choices, weightOf);
     if (total == 0) throw CatalogueError(table + ": every weight is 0");
-    if (total > kIntMost) throw CatalogueError(fmt::format("{}: the weights add up past {}", table, kIntMost));
+    if (total > kIntMost)
+        throw CatalogueError(fmt::format("{}: the weights add up past {}", table, kIntMost));
 }
 
 }  // namespace sixfold::server

@@ -31,8 +31,9 @@ int Goods::purchasesLeft(const Player& player, Seconds now) const {
 namespace {
 
 constexpr Word<Currency> kCurrencies[] = {{"gold", Currency::kGold}, {"runes", Currency::kRunes}};
-constexpr Word<Goods::Renewal> kRenewals[] = {
-    {"never", Goods::Renewal::kNever}, {"daily", Goods::Renewal::kDaily}, {"weekly", Goods::Renewal::kWeekly}};
+constexpr Word<Goods::Renewal> kRenewals[] = {{"never", Goods::Renewal::kNever},
+                                              {"daily", Goods::Renewal::kDaily},
+                                              {"weekly", Goods::Renewal::kWeekly}};
 // A letter's kind and wording are text ids counted from the post box's first.
 constexpr Bounds kLetterTexts{0, 999};
 constexpr std::size_t kLongestNotice = 2000;
@@ -40,7 +41,8 @@ constexpr std::size_t kLanguages = 3;
 
 Service readService(Fields& row) {
     return {.lowestVersion = row.number("lowestVersion", {0, kTextId.most}),
-            .notice = row.at("notice").list({0, kLanguages}, [](const Field& text) { return text.text(kLongestNotice); }),
+            .notice = row.at("notice").list({0, kLanguages},
+                                            [](const Field& text) { return text.text(kLongestNotice); }),
             // A moment in the client's 32-bit seconds.
             .maintenanceUntil = row.number("maintenanceUntil", {0, kIntMost}),
             .showMarketButton = row.flag("showMarketButton")};
@@ -131,9 +133,8 @@ Package readPackage(Fields& row, const Table<Goods>& goods) {
 
 // A coupon is looked up by its code in capitals, with no spaces.
 bool isCouponCode(const std::string& code) {
-    return !code.empty() && code.size() <= kShortName && std::ranges::all_of(code, [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    });
+    return !code.empty() && code.size() <= kShortName &&
+           std::ranges::all_of(code, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
 }
 
 template <typename Row, typename Read>
@@ -150,7 +151,8 @@ std::vector<Row> readUnique(const Field& list, const Bounds& count, const char* 
 }
 
 void readLobbyFile(Fields& fields, const Catalogue& catalogue, Lobby& lobby) {
-    lobby.newPlayer = fields.at("newPlayer").object([&](Fields& row) { return readNewPlayer(row, catalogue); });
+    lobby.newPlayer =
+        fields.at("newPlayer").object([&](Fields& row) { return readNewPlayer(row, catalogue); });
     lobby.boards = readUnique(fields.at("boards"), {1, 99}, "board", "type", &Board::type,
                               [&](Fields& row) { return readBoard(row, catalogue); });
     const Field boards = fields.at("boards");
@@ -164,7 +166,8 @@ void readLobbyFile(Fields& fields, const Catalogue& catalogue, Lobby& lobby) {
     });
     fields.at("coupons").members(kRows, [&](const std::string& code, const Field& letter) {
         if (!isCouponCode(code))
-            letter.refuse(fmt::format("a coupon's code is of capitals and digits only, at most {}", kShortName));
+            letter.refuse(
+                fmt::format("a coupon's code is of capitals and digits only, at most {}", kShortName));
         lobby.coupons[code] = letter.object([&](Fields& row) { return readLetter(row, catalogue); });
     });
 }

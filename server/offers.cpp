@@ -28,7 +28,8 @@ std::vector<Reward> readChoices(Fields& row, const Catalogue& catalogue) {
     const int wanted = grade.number({1, 9});
     const std::vector<int> all{0, 1, 2, 3};
     const auto slotsGiven = row.find("slots");
-    const std::vector<int> slots = slotsGiven ? slotsGiven->numbers({1, kEquipSlots}, {0, kEquipSlots - 1}) : all;
+    const std::vector<int> slots =
+        slotsGiven ? slotsGiven->numbers({1, kEquipSlots}, {0, kEquipSlots - 1}) : all;
     // Pieces that cannot be held wait in letters of a few each, so a larger amount would fill the box.
     const int amount = row.number("amount", {1, catalogue.limits.maxEquipment}, 1);
     for (const EquipDef& piece : catalogue.equipment)
@@ -65,7 +66,8 @@ DropTable readDrops(const Field& rows, const Catalogue& catalogue) {
     // Every sum fits an int once their total does.
     requireWeights(table, sums, [](const Sum& sum) { return sum.perMillion; });
     DropTable drops;
-    for (const auto& [reward, perMillion] : sums) drops.lines.push_back({reward, static_cast<int>(perMillion)});
+    for (const auto& [reward, perMillion] : sums)
+        drops.lines.push_back({reward, static_cast<int>(perMillion)});
     return drops;
 }
 
@@ -88,7 +90,9 @@ SummonCard readCard(Fields& row, const Catalogue& catalogue) {
                     .multiple = row.number("multiple", {1, kMostDraws}),
                     .bonus = row.number("bonus", {0, kMostDraws - 1})};
     const int draws = card.multiple + card.bonus;
-    if (draws > kMostDraws) row.at("bonus").refuse(fmt::format("with the multiple it makes {} draws, past {}", draws, kMostDraws));
+    if (draws > kMostDraws)
+        row.at("bonus").refuse(
+            fmt::format("with the multiple it makes {} draws, past {}", draws, kMostDraws));
     // Exactly one of the two prices.
     const bool forGold = row.has("gold");
     const Field price = row.at(forGold ? "gold" : "runes");
@@ -111,13 +115,14 @@ void readSummons(Fields& fields, const Catalogue& catalogue, Offers& out) {
         });
     }
     IdSpace cards("card"), chests("chest");
-    const std::vector<SummonCard> summons = fields.at("cards").list({1, kCardIds.most}, [&](const Field& field) {
-        return field.object([&](Fields& row) {
-            SummonCard card = readCard(row, catalogue);
-            cards.claim(row.at("id"), card.id);
-            return card;
+    const std::vector<SummonCard> summons =
+        fields.at("cards").list({1, kCardIds.most}, [&](const Field& field) {
+            return field.object([&](Fields& row) {
+                SummonCard card = readCard(row, catalogue);
+                cards.claim(row.at("id"), card.id);
+                return card;
+            });
         });
-    });
     out.summons.assign(summons.begin(), summons.end());
     const std::vector<Chest> chestRows = fields.at("chests").list(kRows, [&](const Field& field) {
         return field.object([&](Fields& row) {

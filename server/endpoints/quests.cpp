@@ -4,10 +4,10 @@
 
 #include "server/army.h"
 #include "server/campaign.h"
+#include "server/catalogue_checks.h"
 #include "server/endpoints.h"
 #include "server/held_for_you.h"
 #include "server/offers.h"
-#include "server/catalogue_checks.h"
 #include "server/rewards.h"
 
 namespace sixfold::server {
@@ -152,18 +152,28 @@ void readGoal(Quest& quest, const Field& goal) {
     };
     const auto deed = [](Deed counted) { return Goal{counted, nullptr}; };
     const auto standing = [](int (*measure)(const Request&)) { return Goal{Deed{}, measure}; };
-    const Word<Goal> goals[] = {
-        {"stages", standing(stages)},         {"floors", standing(floors)},
-        {"beacons", standing(beacons)},       {"heroes", standing(heroes)},
-        {"unitLevel", standing(unitLevel)},   {"soldierTier", standing(soldierTier)},
-        {"skillLevel", standing(skillLevel)}, {"affection", standing(affection)},
-        {"login", deed(Deed::kLogin)},        {"fight", deed(Deed::kFight)},
-        {"winStage", deed(Deed::kWinStage)},  {"winDungeon", deed(Deed::kWinDungeon)},
-        {"spendStamina", deed(Deed::kSpendStamina)}, {"spendGold", deed(Deed::kSpendGold)},
-        {"buy", deed(Deed::kBuyGoods)},       {"sell", deed(Deed::kSell)},
-        {"summon", deed(Deed::kSummon)},      {"drill", deed(Deed::kDrill)},
-        {"promote", deed(Deed::kPromote)},    {"reinforce", deed(Deed::kReinforce)},
-        {"gift", deed(Deed::kGift)},          {"claimDailyQuest", deed(Deed::kClaimDailyQuest)}};
+    const Word<Goal> goals[] = {{"stages", standing(stages)},
+                                {"floors", standing(floors)},
+                                {"beacons", standing(beacons)},
+                                {"heroes", standing(heroes)},
+                                {"unitLevel", standing(unitLevel)},
+                                {"soldierTier", standing(soldierTier)},
+                                {"skillLevel", standing(skillLevel)},
+                                {"affection", standing(affection)},
+                                {"login", deed(Deed::kLogin)},
+                                {"fight", deed(Deed::kFight)},
+                                {"winStage", deed(Deed::kWinStage)},
+                                {"winDungeon", deed(Deed::kWinDungeon)},
+                                {"spendStamina", deed(Deed::kSpendStamina)},
+                                {"spendGold", deed(Deed::kSpendGold)},
+                                {"buy", deed(Deed::kBuyGoods)},
+                                {"sell", deed(Deed::kSell)},
+                                {"summon", deed(Deed::kSummon)},
+                                {"drill", deed(Deed::kDrill)},
+                                {"promote", deed(Deed::kPromote)},
+                                {"reinforce", deed(Deed::kReinforce)},
+                                {"gift", deed(Deed::kGift)},
+                                {"claimDailyQuest", deed(Deed::kClaimDailyQuest)}};
     const Goal read = goal.word<Goal>(goals);
     quest.deed = read.deed;
     quest.standing = read.standing;
