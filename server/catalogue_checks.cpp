@@ -158,27 +158,8 @@ void Fields::requireAllRead() const {
     }
 }
 
-void requireAbove0(const std::string& table, std::int64_t value) {
-    if (value <= 0) throw CatalogueError(fmt::format("{} is {}: it must be above 0", table, value));
-}
-
-void requireAtLeast(const std::string& table, std::int64_t value, std::int64_t least) {
-    if (value < least)
-        throw CatalogueError(fmt::format("{} is {}: it must be at least {}", table, value, least));
-}
-
-void requireAtMost(const std::string& table, std::int64_t value, std::int64_t most) {
-    if (value > most)
-        throw CatalogueError(fmt::format("{} is {}: it must be at most {}", table, value, most));
-}
-
 void requireFilled(const std::string& table, std::size_t size) {
     if (size == 0) throw CatalogueError(table + ": nothing to draw from");
-}
-
-int fitted(const std::string& table, std::int64_t value, const Bounds& bounds) {
-    if (!bounds.holds(value)) throw CatalogueError(fmt::format("{} is {}: {}", table, value, bounds.rule()));
-    return static_cast<int>(value);
 }
 
 void IdSpace::claim(const Place& place, std::int64_t id) {

@@ -234,15 +234,8 @@ inline constexpr Bounds kSomeRows{1, 1000};
 
 // --- Checks across fields. ---
 
-// Each throws, naming `table`, for what play would look up, divide by or loop on and fail.
-void requireAbove0(const std::string& table, std::int64_t value);
-void requireAtLeast(const std::string& table, std::int64_t value, std::int64_t least);
-void requireAtMost(const std::string& table, std::int64_t value, std::int64_t most);
-// A table that play draws from, shows a row of, or counts round: "nothing to draw from".
+// A table that play draws from, once its rows are expanded, must hold something.
 void requireFilled(const std::string& table, std::size_t size);
-
-// A sum or a product that a loader works out in 64 bits, for a field of int, within `bounds`.
-int fitted(const std::string& table, std::int64_t value, const Bounds& bounds);
 
 // Ids of one table, or of tables that share a number space: a second use of an id is refused at its place.
 class IdSpace {
@@ -258,23 +251,9 @@ private:
 
 // Play looks ids up with `at`, which fails the request every time it meets one that is missing.
 template <typename Row>
-const Row& requireRow(const std::string& table, const Table<Row>& rows, long long id, std::string_view kind) {
-    if (const Row* row = rows.find(id)) return *row;
-    throw CatalogueError(fmt::format("{}: {} {} is not in the catalogue", table, kind, id));
-}
-
-template <typename Row>
 const Row& requireRow(const Place& place, const Table<Row>& rows, long long id, std::string_view kind) {
     if (const Row* row = rows.find(id)) return *row;
     place.refuse(fmt::format("{} {} is not in the catalogue", kind, id));
-}
-
-// Rows looked up by a number that counts from 1, as a skill's level or an injury's severity does.
-template <typename Row>
-void requireCountedFrom1(const std::string& table, const Table<Row>& rows, std::string_view numbered) {
-    for (int id = 1; id <= std::ssize(rows); ++id) {
-        if (!rows.find(id)) throw CatalogueError(fmt::format("{}: there is none {} {}", table, numbered, id));
-    }
 }
 
 // A hero that a player can be given: a villain has no soul, so a second one could not be paid in souls.

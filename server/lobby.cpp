@@ -56,11 +56,6 @@ Letter readLetter(Fields& row, const Catalogue& catalogue) {
     return letter;
 }
 
-bool givesHero(const std::vector<Reward>& rewards, int hero) {
-    return std::ranges::any_of(
-        rewards, [&](const Reward& reward) { return reward.type == RewardType::kHero && reward.id == hero; });
-}
-
 // A new account is saved with all of these, and the lobby shows its main hero.
 NewPlayer readNewPlayer(Fields& row, const Catalogue& catalogue) {
     NewPlayer kit;
@@ -84,24 +79,28 @@ NewPlayer readNewPlayer(Fields& row, const Catalogue& catalogue) {
     });
     const Field mainHero = row.at("mainHero");
     kit.mainHero = mainHero.number(kHeroIds);
-    if (std::ranges::count(kit.starters, kit.mainHero) == 0 && !givesHero(kit.gifts, kit.mainHero))
-        mainHero.refuse("it must be one of the heroes that the new player is given");
+    // The main hero leads a unit from the start.
+    if (std::ranges::count(kit.starters, kit.mainHero) == 0)
+        mainHero.refuse("it must be one of the starters");
     return kit;
 }
 
-EventIcon readIcon(const Field& field) {
-    return field.object([](Fields& row) {
-        return EventIcon{.id = row.number("id", {1, 999}),
-                         .title = row.number("title", kTextId),
-                         .caption = row.number("caption", kTextId),
-                         .picture = row.at("picture").text(kShortName)};
+// The lobby lists boards and packages together, as events told apart by their icons' ids.
+EventIcon readIcon(const Field& field, IdSpace& events) {
+    return field.object([&](Fields& row) {
+        const EventIcon icon{.id = row.number("id", {1, 999}),
+                             .title = row.number("title", kTextId),
+                             .caption = row.number("caption", kTextId),
+                             .picture = row.at("picture").text(kShortName)};
+        events.claim(row.at("id"), icon.id);
+        return icon;
     });
 }
 
 // The day to show is counted round the board's days.
-Board readBoard(Fields& row, const Catalogue& catalogue) {
+Board readBoard(Fields& row, const Catalogue& catalogue, IdSpace& events) {
     return {.type = row.number("type", {0, 99}),
-            .icon = readIcon(row.at("icon")),
+            .icon = readIcon(row.at("icon"), events),
             .columns = row.number("columns", {1, 10}),
             .repeats = row.flag("repeats"),
             .days = readRewards(row.at("days"), catalogue, {1, 366})};
@@ -123,8 +122,8 @@ Goods readGoods(Fields& row, const Catalogue& catalogue) {
     return goods;
 }
 
-Package readPackage(Fields& row, const Table<Goods>& goods) {
-    Package package{.icon = readIcon(row.at("icon"))};
+Package readPackage(Fields& row, const Table<Goods>& goods, IdSpace& events) {
+    Package package{.icon = readIcon(row.at("icon"), events)};
     package.goods = row.at("goods").list({1, 3}, [&](const Field& id) {
         return requireRow(id.place(), goods, id.number({1, 9999}), "goods").id;
     });
@@ -151,10 +150,11 @@ std::vector<Row> readUnique(const Field& list, const Bounds& count, const char* 
 }
 
 void readLobbyFile(Fields& fields, const Catalogue& catalogue, Lobby& lobby) {
+    IdSpace events("event");
     lobby.newPlayer =
         fields.at("newPlayer").object([&](Fields& row) { return readNewPlayer(row, catalogue); });
     lobby.boards = readUnique(fields.at("boards"), {1, 99}, "board", "type", &Board::type,
-                              [&](Fields& row) { return readBoard(row, catalogue); });
+                              [&](Fields& row) { return readBoard(row, catalogue, events); });
     const Field boards = fields.at("boards");
     if (std::ranges::count(lobby.boards, kDailyBoard, &Board::type) == 0)
         boards.refuse(fmt::format("one board must be of type {}, the daily board", kDailyBoard));
@@ -162,7 +162,7 @@ void readLobbyFile(Fields& fields, const Catalogue& catalogue, Lobby& lobby) {
                                                 [&](Fields& row) { return readGoods(row, catalogue); });
     lobby.goods.assign(goods.begin(), goods.end());
     lobby.packages = fields.at("packages").list({0, 99}, [&](const Field& package) {
-        return package.object([&](Fields& row) { return readPackage(row, lobby.goods); });
+        return package.object([&](Fields& row) { return readPackage(row, lobby.goods, events); });
     });
     fields.at("coupons").members(kRows, [&](const std::string& code, const Field& letter) {
         if (!isCouponCode(code))
