@@ -5,6 +5,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,13 +31,19 @@ CheckedJson parseChecked(std::string_view text);
 void readChecked(const CheckedJson& document, const std::function<void(const CheckedJson&)>& read);
 
 // Damage may be of any size, and what is said of it goes to the log: these keep it to a line.
-// At most `most` bytes of `text`, cut where a character begins.
+// At most `most` bytes of `text`, cut where a character begins; a cut text ends in "…" within those bytes.
 std::string clipped(std::string_view text, std::size_t most);
+// `text` with its control characters escaped, so that a key or a message from a document stays on one line.
+std::string oneLine(std::string_view text);
 // A few words on `json`: a short value as it is written, a long string's start and size, a container's size.
 std::string excerpt(const CheckedJson& json);
 
-// A value that its field cannot take, and the place in the document where it stands.
-struct Misfit {
+// A value that its field cannot take, and the place in the document where it stands. readChecked() names
+// the place. It is a std::exception so that one from a conversion made outside readChecked() still fails
+// what called it, as any error does.
+struct Misfit : std::runtime_error {
+    Misfit(const CheckedJson* place, std::string problem);
+
     const CheckedJson* place;
     std::string problem;
 };
@@ -80,7 +87,8 @@ inline constexpr bool kReadAsNumber = (std::is_integral_v<Value> && !std::is_sam
 template <typename Value, typename>
 struct CheckedSerializer {
     static void from_json(const CheckedJson& json, Value& value) {
-        constexpr std::size_t kLongestReason = 160;
+        // nlohmann's conversion errors are short, and none quotes the document.
+        constexpr std::size_t kLongestConversionError = 160;
         try {
             if constexpr (kReadAsNumber<Value>) {
                 value = checkedNumber<Value>(json);
@@ -91,7 +99,7 @@ struct CheckedSerializer {
             throw;
         } catch (const std::exception& error) {
             // Caught where it arose, so that the message can say where that was.
-            throw Misfit{&json, "is unreadable: " + clipped(error.what(), kLongestReason)};
+            throw Misfit{&json, "is unreadable: " + clipped(oneLine(error.what()), kLongestConversionError)};
         }
     }
 

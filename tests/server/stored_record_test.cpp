@@ -12,6 +12,7 @@ namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr int kNotSaved = 91033;
 constexpr const char* kSummon = "0710_summon_result.php";
@@ -63,6 +64,16 @@ protected:
         record[nlohmann::json::json_pointer(pointer)] = nlohmann::json::parse(marker);
         std::string written = record.dump();
         write(written.replace(written.find(marker), marker.size(), text));
+    }
+
+    // What a refusal logged since `logged`: one line that names the account and `said`.
+    void expectOneLine(const CapturedLog& log, std::size_t logged, const std::string& said,
+                       const std::string& context) {
+        const std::string line = log.text().substr(logged);
+        EXPECT_THAT(line, AllOf(HasSubstr("account 1 is damaged: " + said), Not(HasSubstr("map::at"))))
+            << context;
+        EXPECT_EQ(std::ranges::count(line, '\n'), 1) << context << ": " << line;
+        EXPECT_LE(line.size(), 400U) << context;
     }
 
     nlohmann::json storedAt(const std::string& pointer) {
@@ -139,7 +150,8 @@ TEST_F(StoredRecordTest, NumbersAreReadOnlyWhenTheyFitTheirField) {
 // However deep or large the damage, its owner is refused in a line that names the field, and the others play
 // on. A number past its field stands beside each damage, for the reading to find once past it.
 TEST_F(StoredRecordTest, DamageOfAnyDepthOrSizeIsRefusedInAFewWords) {
-    const std::string longText(10 << 20, 'a');
+    // Short of the longest record, which is refused unread.
+    const std::string longText(3 << 20, 'a');
     const struct {
         const char* pointer;
         std::string damage;
@@ -169,6 +181,36 @@ TEST_F(StoredRecordTest, DamageOfAnyDepthOrSizeIsRefusedInAFewWords) {
         EXPECT_EQ(stored(), before) << pointer;
         EXPECT_EQ(code("0700_summon.php"), 0) << "another account, after damage at " << pointer;
     }
+}
+
+// A refusal names the place that the reading stopped at, on one line whatever the keys hold.
+TEST_F(StoredRecordTest, AnUnreadableRecordIsBlamedOnThePlaceBeingRead) {
+    const struct {
+        const char* pointer;
+        std::string damage;
+        const char* said;
+    } cases[] = {
+        {"/wallet/gold", "1 ?", "field /wallet is unreadable after /wallet/gold: "},
+        {"/wallet/gold", "1, \"ke\x01y\": 2", "field /wallet is unreadable after /wallet/gold: "},
+        {"/wallet/gold", "1, \"key\": ?", "field /wallet/key is unreadable: "},
+        {"/wallet/gold", "[1 ?]", "field /wallet/gold is unreadable after /wallet/gold/0: "},
+        {"/line\nbreak", nested(40), "field /line\\u000abreak/0/0/0"},
+    };
+    const CapturedLog log;
+    const std::string sound = stored();
+    for (const auto& [pointer, damage, said] : cases) {
+        write(sound);
+        plant(pointer, damage);
+        const std::string before = stored();
+        const std::size_t logged = log.text().size();
+        EXPECT_EQ(code("0400_main.php"), kNotSaved) << damage;
+        expectOneLine(log, logged, said, damage);
+        EXPECT_EQ(stored(), before) << damage;
+    }
+    write(sound + " ?");
+    const std::size_t logged = log.text().size();
+    EXPECT_EQ(code("0400_main.php"), kNotSaved);
+    expectOneLine(log, logged, "the document is unreadable after its end: ", "after the end");
 }
 
 }  // namespace
