@@ -149,10 +149,19 @@ bool findPlace(const CheckedJson& document, const CheckedJson* place, std::strin
 
 }  // namespace
 
-Misfit::Misfit(const CheckedJson* place, std::string problem)
-    : std::runtime_error("a value " + problem), place(place), problem(std::move(problem)) {}
+Misfit::Misfit(const CheckedJson* place, std::string problem, std::string member)
+    : std::runtime_error(member.empty() ? "a value " + problem
+                                        : clipped(oneLine(member), kShortText) + " " + problem),
+      place(place),
+      problem(std::move(problem)),
+      member(std::move(member)) {}
 
 CheckedJson parseChecked(std::string_view text) {
+    // nlohmann's lexer takes a NUL for the end of the text and would read no further, passing over whatever
+    // follows it. JSON holds none, not even in a string.
+    if (const std::size_t nul = text.find('\0'); nul != text.npos) {
+        throw std::runtime_error(fmt::format("the document holds a NUL at byte {} of {}", nul, text.size()));
+    }
     BoundedBuilder builder;
     CheckedJson::sax_parse(text, &builder);
     return builder.take();
@@ -164,6 +173,7 @@ void readChecked(const CheckedJson& document, const std::function<void(const Che
     } catch (const Misfit& misfit) {
         std::string pointer;
         findPlace(document, misfit.place, pointer);
+        if (!misfit.member.empty()) pointer += "/" + clipped(oneLine(misfit.member), kShortText);
         throw std::runtime_error(
             fmt::format("{} {}", named(clipped(pointer, kLongestPointer)), misfit.problem));
     }

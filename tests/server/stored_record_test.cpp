@@ -38,6 +38,21 @@ std::string nested(int levels) {
     return std::string(levels, '[') + std::string(levels, ']');
 }
 
+std::string without(const std::string& record, const std::string& pointer) {
+    nlohmann::json json = nlohmann::json::parse(record);
+    const nlohmann::json::json_pointer place(pointer);
+    json.at(place.parent_pointer()).erase(place.back());
+    return json.dump();
+}
+
+// `record` with a field `junk` of small arrays that takes it past `size` bytes.
+std::string padded(const std::string& record, std::size_t size) {
+    std::string junk = ",\"junk\":[";
+    while (record.size() + junk.size() < size) junk += "[0],";
+    junk += "[0]]";
+    return std::string(record).insert(record.size() - 1, junk);
+}
+
 // Changes the stored record behind the server's back, as a damaged disk or a hand edit would.
 class StoredRecordTest : public ServerTest {
 protected:
@@ -181,6 +196,45 @@ TEST_F(StoredRecordTest, DamageOfAnyDepthOrSizeIsRefusedInAFewWords) {
         EXPECT_EQ(stored(), before) << pointer;
         EXPECT_EQ(code("0700_summon.php"), 0) << "another account, after damage at " << pointer;
     }
+}
+
+// A record damaged as a whole is refused by every endpoint that reads it and left as it was, and the log says
+// in one line whose it is and what is wrong with it.
+TEST_F(StoredRecordTest, ARecordDamagedAsAWholeIsRefusedEverywhereAndKept) {
+    const std::string sound = stored();
+    const std::string tooLong = padded(sound, 5 << 20);
+    const struct {
+        const char* damage;
+        std::string record;
+        std::string said;
+    } cases[] = {
+        {"empty", "{}", "field /name is missing"},
+        {"without heroes", without(sound, "/heroes"), "field /heroes is missing"},
+        {"a unit without its level", without(sound, "/units/0/1/level"), "field /units/0/1/level is missing"},
+        {"bytes after a NUL", sound + std::string("\0{\"gold\":5}", 11), "the document holds a NUL at byte"},
+        {"longer than play makes", tooLong, "it is " + std::to_string(tooLong.size()) + " bytes long"},
+    };
+    std::vector<std::string> endpoints{"0110_title_user.php"};
+    for (const auto& [endpoint, handler] : server->endpoints().guarded) endpoints.push_back(endpoint);
+    const Form captain = account;
+    join("mate");
+    const CapturedLog log;
+    for (const auto& [damage, record, said] : cases) {
+        write(record);
+        for (const std::string& endpoint : endpoints) {
+            const std::size_t logged = log.text().size();
+            EXPECT_EQ(code(endpoint, captain), kNotSaved) << damage << " at " << endpoint;
+            expectOneLine(log, logged, said, damage + (" at " + endpoint));
+            ASSERT_TRUE(stored() == record) << damage << " at " << endpoint;  // too long to print
+        }
+        EXPECT_EQ(code("0700_summon.php"), 0) << "another account, after " << damage;
+    }
+    // What came after the first build, an older save lacks.
+    std::string older = sound;
+    for (const char* later : {"/shop", "/freeSummons", "/dayStart", "/weekStart", "/questClaims"})
+        older = without(older, later);
+    write(older);
+    EXPECT_EQ(code("0700_summon.php", captain), 0);
 }
 
 // A refusal names the place that the reading stopped at, on one line whatever the keys hold.
