@@ -136,7 +136,9 @@ void readMember(const CheckedJson& object, const char* key, Value& value) {
     SIXFOLD_CHECKED_CONVERSIONS(Type, NLOHMANN_JSON_FROM_WITH_DEFAULT, __VA_ARGS__)
 
 // For a type that has grown: the fields listed in `Always`, which every document has had, are refused when
-// missing; those in `Added`, which an older document lacks, keep their defaults. Each list is in parentheses.
+// missing; those in `Added`, which an older document lacks, keep their defaults. Each list is in parentheses,
+// which SIXFOLD_LIST takes off.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define SIXFOLD_CHECKED_GROWN(Type, Always, Added)                                                           \
     void to_json(CheckedJson& nlohmann_json_j, const Type& nlohmann_json_t) {                                \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, SIXFOLD_LIST Always, SIXFOLD_LIST Added)) \
@@ -146,6 +148,7 @@ void readMember(const CheckedJson& object, const char* key, Value& value) {
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SIXFOLD_CHECKED_FROM, SIXFOLD_LIST Always))                 \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM_WITH_DEFAULT, SIXFOLD_LIST Added))       \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 #define SIXFOLD_LIST(...) __VA_ARGS__
 
 }  // namespace sixfold::server

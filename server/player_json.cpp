@@ -20,7 +20,7 @@ namespace {
 //
 // The post box has no cap: a full armoury sends each piece that a fight wins to a letter of at most five
 // kinds. 4 MiB leaves room for a catalogue ten times today's (0.53 MB) and 12,000 letters at their widest
-// (3.5 MB) waiting at once. A record of 4 MiB in small arrays, the slowest to parse, takes 0.2 to 0.4 s.
+// (3.5 MB) waiting at once. A record of 4 MiB in small arrays, the slowest to parse, takes 0.2 to 0.5 s.
 constexpr std::size_t kLongestRecord = 4 << 20;
 
 }  // namespace
