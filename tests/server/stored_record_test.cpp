@@ -34,10 +34,21 @@ private:
         std::make_shared<spdlog::sinks::ostream_sink_mt>(said_);
 };
 
+// What a refusal logged since `logged`: one short line that names the account and `said`.
+void expectOneLine(const CapturedLog& log, std::size_t logged, const std::string& said,
+                   const std::string& context) {
+    const std::string line = log.text().substr(logged);
+    EXPECT_THAT(line, AllOf(HasSubstr("account 1 is damaged: " + said), Not(HasSubstr("map::at"))))
+        << context;
+    EXPECT_EQ(std::ranges::count(line, '\n'), 1) << context << ": " << line;
+    EXPECT_LE(line.size(), 400U) << context;
+}
+
 std::string nested(int levels) {
     return std::string(levels, '[') + std::string(levels, ']');
 }
 
+// `record` with the field at `pointer` taken out.
 std::string without(const std::string& record, const std::string& pointer) {
     nlohmann::json json = nlohmann::json::parse(record);
     const nlohmann::json::json_pointer place(pointer);
@@ -79,16 +90,6 @@ protected:
         record[nlohmann::json::json_pointer(pointer)] = nlohmann::json::parse(marker);
         std::string written = record.dump();
         write(written.replace(written.find(marker), marker.size(), text));
-    }
-
-    // What a refusal logged since `logged`: one line that names the account and `said`.
-    void expectOneLine(const CapturedLog& log, std::size_t logged, const std::string& said,
-                       const std::string& context) {
-        const std::string line = log.text().substr(logged);
-        EXPECT_THAT(line, AllOf(HasSubstr("account 1 is damaged: " + said), Not(HasSubstr("map::at"))))
-            << context;
-        EXPECT_EQ(std::ranges::count(line, '\n'), 1) << context << ": " << line;
-        EXPECT_LE(line.size(), 400U) << context;
     }
 
     nlohmann::json storedAt(const std::string& pointer) {
