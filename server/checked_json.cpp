@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace sixfold::server {
@@ -11,7 +12,17 @@ namespace {
 constexpr std::size_t kDeepest = 32;
 constexpr std::size_t kShortText = 24;
 constexpr std::size_t kLongestPointer = 120;
-constexpr std::size_t kLongestReason = 240;
+// nlohmann's syntax errors say what was expected, which may be a list of tokens.
+constexpr std::size_t kLongestSyntaxError = 240;
+
+// One step of a JSON pointer: an array's index, or an object's key cut short and kept to one line.
+std::string step(const CheckedJson& container, const std::string& key) {
+    return container.is_object() ? clipped(oneLine(key), kShortText) : std::to_string(container.size() - 1);
+}
+
+std::string named(const std::string& pointer) {
+    return pointer.empty() ? "the document" : "field " + pointer;
+}
 
 // Builds the document as nlohmann's parser does, and refuses it once it nests past kDeepest. nlohmann's
 // parser callback could count the depth as well, but it scans a container anew after each object in it,
@@ -31,6 +42,7 @@ public:
     bool start_object(std::size_t /*size*/) override { return open(CheckedJson::object()); }
     bool key(string_t& key) override {
         open_.back().key = std::move(key);
+        open_.back().awaitsValue = true;
         return true;
     }
     bool end_object() override { return close(); }
@@ -39,23 +51,31 @@ public:
 
     bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
                      const CheckedJson::exception& error) override {
-        // nlohmann's message ends in the whole token that it stopped on, which may be the rest of the record.
+        // nlohmann's message quotes the whole token that it stopped on, which may be the rest of the record,
+        // before it says what it expected there.
         const std::string_view message = error.what();
-        const std::string reason = clipped(message.substr(0, message.find("; last read")), kLongestReason);
-        const std::string place = placeOfNext();
-        throw std::runtime_error(place.empty() ? reason
-                                               : fmt::format("field {} is unreadable: {}", place, reason));
+        const std::size_t lastRead = std::min(message.find("; last read"), message.size());
+        const std::size_t found = message.rfind("; expected ");
+        const std::size_t expected = found != message.npos && found > lastRead ? found : message.size();
+        const std::string said = std::string(message.substr(0, lastRead)).append(message.substr(expected));
+        const std::string reason = clipped(oneLine(said), kLongestSyntaxError);
+        throw std::runtime_error(fmt::format("{}: {}", whereStopped(), reason));
     }
 
 private:
     struct Open {
         CheckedJson* value;
-        std::string key;  // where an object's next value goes
+        std::string key;           // where an object's next value goes, or else its last member
+        bool awaitsValue = false;  // between a key and its value
     };
 
     CheckedJson* place(CheckedJson&& value) {
-        if (open_.empty()) return &(root_ = std::move(value));
+        if (open_.empty()) {
+            begun_ = true;
+            return &(root_ = std::move(value));
+        }
         Open& parent = open_.back();
+        parent.awaitsValue = false;
         if (parent.value->is_object()) return &((*parent.value)[parent.key] = std::move(value));
         parent.value->push_back(std::move(value));
         return &parent.value->back();
@@ -83,13 +103,19 @@ private:
     // The place of the innermost open container.
     std::string pointer() const { return clipped(pathTo(open_.size() - 1), kLongestPointer); }
 
-    // The place of the value that the parser is reading, which its container does not hold yet.
-    std::string placeOfNext() const {
-        if (open_.empty()) return "";
+    // What the parser was reading when it stopped: the value of the key that it read last, or else the
+    // innermost open container, after its last member when it has one. A key that is being read, or what
+    // stands between two members, belongs to no member yet.
+    std::string whereStopped() const {
+        if (open_.empty())
+            return begun_ ? "the document is unreadable after its end" : "the document is unreadable";
         const Open& innermost = open_.back();
-        const std::string next = innermost.value->is_object() ? clipped(innermost.key, kShortText)
-                                                              : std::to_string(innermost.value->size());
-        return clipped(pathTo(open_.size() - 1) + "/" + next, kLongestPointer);
+        const std::string container = pathTo(open_.size() - 1);
+        const std::string member = container + "/" + step(*innermost.value, innermost.key);
+        if (innermost.awaitsValue) return named(clipped(member, kLongestPointer)) + " is unreadable";
+        if (innermost.value->empty()) return named(clipped(container, kLongestPointer)) + " is unreadable";
+        return fmt::format("{} is unreadable after {}", named(clipped(container, kLongestPointer)),
+                           clipped(member, kLongestPointer));
     }
 
     // The place of the open container at `level`, from the root's 0.
@@ -97,13 +123,13 @@ private:
         std::string path;
         for (std::size_t parent = 0; parent < level; ++parent) {
             const Open& open = open_[parent];
-            path += "/" + (open.value->is_object() ? clipped(open.key, kShortText)
-                                                   : std::to_string(open.value->size() - 1));
+            path += "/" + step(*open.value, open.key);
         }
         return path;
     }
 
     CheckedJson root_;
+    bool begun_ = false;
     std::vector<Open> open_;
 };
 
@@ -114,7 +140,7 @@ bool findPlace(const CheckedJson& document, const CheckedJson* place, std::strin
     if (!document.is_structured()) return false;
     const std::size_t length = pointer.size();
     for (const auto& entry : document.items()) {
-        pointer += "/" + clipped(entry.key(), kShortText);
+        pointer += "/" + clipped(oneLine(entry.key()), kShortText);
         if (findPlace(entry.value(), place, pointer)) return true;
         pointer.resize(length);
     }
@@ -123,7 +149,19 @@ bool findPlace(const CheckedJson& document, const CheckedJson* place, std::strin
 
 }  // namespace
 
+Misfit::Misfit(const CheckedJson* place, std::string problem, std::string member)
+    : std::runtime_error(member.empty() ? "a value " + problem
+                                        : clipped(oneLine(member), kShortText) + " " + problem),
+      place(place),
+      problem(std::move(problem)),
+      member(std::move(member)) {}
+
 CheckedJson parseChecked(std::string_view text) {
+    // nlohmann's lexer takes a NUL for the end of the text and would read no further, passing over whatever
+    // follows it. JSON holds none, not even in a string.
+    if (const std::size_t nul = text.find('\0'); nul != text.npos) {
+        throw std::runtime_error(fmt::format("the document holds a NUL at byte {} of {}", nul, text.size()));
+    }
     BoundedBuilder builder;
     CheckedJson::sax_parse(text, &builder);
     return builder.take();
@@ -135,16 +173,33 @@ void readChecked(const CheckedJson& document, const std::function<void(const Che
     } catch (const Misfit& misfit) {
         std::string pointer;
         findPlace(document, misfit.place, pointer);
+        if (!misfit.member.empty()) pointer += "/" + clipped(oneLine(misfit.member), kShortText);
         throw std::runtime_error(
-            fmt::format("field {} {}", clipped(pointer, kLongestPointer), misfit.problem));
+            fmt::format("{} {}", named(clipped(pointer, kLongestPointer)), misfit.problem));
     }
 }
 
 std::string clipped(std::string_view text, std::size_t most) {
     if (text.size() <= most) return std::string(text);
-    std::size_t end = most;
+    constexpr std::string_view kEllipsis = "…";
+    const bool marked = most >= kEllipsis.size();
+    std::size_t end = marked ? most - kEllipsis.size() : most;
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return std::string(text.substr(0, end)) + "…";
+    return std::string(text.substr(0, end)).append(marked ? kEllipsis : "");
+}
+
+std::string oneLine(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte < 0x20 || byte == 0x7F) {
+            line += fmt::format("\\u{:04x}", byte);
+        } else {
+            line += character;
+        }
+    }
+    return line;
 }
 
 std::string excerpt(const CheckedJson& json) {

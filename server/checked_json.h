@@ -5,6 +5,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,15 +31,22 @@ CheckedJson parseChecked(std::string_view text);
 void readChecked(const CheckedJson& document, const std::function<void(const CheckedJson&)>& read);
 
 // Damage may be of any size, and what is said of it goes to the log: these keep it to a line.
-// At most `most` bytes of `text`, cut where a character begins.
+// At most `most` bytes of `text`, cut where a character begins; a cut text ends in "…" within those bytes.
 std::string clipped(std::string_view text, std::size_t most);
+// `text` with its control characters escaped, so that a key or a message from a document stays on one line.
+std::string oneLine(std::string_view text);
 // A few words on `json`: a short value as it is written, a long string's start and size, a container's size.
 std::string excerpt(const CheckedJson& json);
 
-// A value that its field cannot take, and the place in the document where it stands.
-struct Misfit {
+// A value that its field cannot take, and the place in the document where it stands; or, when `member` is
+// set, a member that the object at `place` lacks. readChecked() names the place. It is a std::exception so
+// that one from a conversion made outside readChecked() still fails what called it, as any error does.
+struct Misfit : std::runtime_error {
+    Misfit(const CheckedJson* place, std::string problem, std::string member = {});
+
     const CheckedJson* place;
     std::string problem;
+    std::string member;
 };
 
 // The whole number that `json` holds, if `Number` can hold it too. A number with a fraction or an exponent
@@ -80,7 +88,8 @@ inline constexpr bool kReadAsNumber = (std::is_integral_v<Value> && !std::is_sam
 template <typename Value, typename>
 struct CheckedSerializer {
     static void from_json(const CheckedJson& json, Value& value) {
-        constexpr std::size_t kLongestReason = 160;
+        // nlohmann's conversion errors are short, and none quotes the document.
+        constexpr std::size_t kLongestConversionError = 160;
         try {
             if constexpr (kReadAsNumber<Value>) {
                 value = checkedNumber<Value>(json);
@@ -91,7 +100,7 @@ struct CheckedSerializer {
             throw;
         } catch (const std::exception& error) {
             // Caught where it arose, so that the message can say where that was.
-            throw Misfit{&json, "is unreadable: " + clipped(error.what(), kLongestReason)};
+            throw Misfit{&json, "is unreadable: " + clipped(oneLine(error.what()), kLongestConversionError)};
         }
     }
 
@@ -102,8 +111,18 @@ struct CheckedSerializer {
     }
 };
 
+// Reads the member `key` of `object` into `value`, refusing a document that lacks it.
+template <typename Value>
+void readMember(const CheckedJson& object, const char* key, Value& value) {
+    if (!object.is_object()) throw Misfit{&object, "is " + excerpt(object) + " where an object belongs"};
+    const auto member = object.find(key);
+    if (member == object.end()) throw Misfit{&object, "is missing", key};
+    member->get_to(value);
+}
+
 // nlohmann's NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE and its _WITH_DEFAULT, written for CheckedJson. With the
 // default, a field that the document lacks (as an older save may) keeps its default; without, it is refused.
+#define SIXFOLD_CHECKED_FROM(v1) readMember(nlohmann_json_j, #v1, nlohmann_json_t.v1);
 #define SIXFOLD_CHECKED_CONVERSIONS(Type, FROM, ...)                             \
     void to_json(CheckedJson& nlohmann_json_j, const Type& nlohmann_json_t) {    \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__)) \
@@ -112,8 +131,24 @@ struct CheckedSerializer {
         [[maybe_unused]] const Type nlohmann_json_default_obj;                   \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(FROM, __VA_ARGS__))             \
     }
-#define SIXFOLD_CHECKED(Type, ...) SIXFOLD_CHECKED_CONVERSIONS(Type, NLOHMANN_JSON_FROM, __VA_ARGS__)
+#define SIXFOLD_CHECKED(Type, ...) SIXFOLD_CHECKED_CONVERSIONS(Type, SIXFOLD_CHECKED_FROM, __VA_ARGS__)
 #define SIXFOLD_CHECKED_WITH_DEFAULT(Type, ...) \
     SIXFOLD_CHECKED_CONVERSIONS(Type, NLOHMANN_JSON_FROM_WITH_DEFAULT, __VA_ARGS__)
+
+// For a type that has grown: the fields listed in `Always`, which every document has had, are refused when
+// missing; those in `Added`, which an older document lacks, keep their defaults. Each list is in parentheses,
+// which SIXFOLD_LIST takes off.
+// NOLINTBEGIN(bugprone-macro-parentheses)
+#define SIXFOLD_CHECKED_GROWN(Type, Always, Added)                                                           \
+    void to_json(CheckedJson& nlohmann_json_j, const Type& nlohmann_json_t) {                                \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, SIXFOLD_LIST Always, SIXFOLD_LIST Added)) \
+    }                                                                                                        \
+    void from_json(const CheckedJson& nlohmann_json_j, Type& nlohmann_json_t) {                              \
+        const Type nlohmann_json_default_obj;                                                                \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SIXFOLD_CHECKED_FROM, SIXFOLD_LIST Always))                 \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM_WITH_DEFAULT, SIXFOLD_LIST Added))       \
+    }
+// NOLINTEND(bugprone-macro-parentheses)
+#define SIXFOLD_LIST(...) __VA_ARGS__
 
 }  // namespace sixfold::server

@@ -1,29 +1,57 @@
+#include <fmt/core.h>
+
+#include <stdexcept>
+
 #include "server/checked_json.h"
 #include "server/json_file.h"
 #include "server/player.h"
 
 namespace sixfold::server {
+namespace {
 
-// A field that an older save lacks keeps its default.
-SIXFOLD_CHECKED_WITH_DEFAULT(Gauge, amount, since)
-SIXFOLD_CHECKED_WITH_DEFAULT(Wallet, gold, runes, premiumRunes, freePasses, skinTickets, stamina, passes)
-SIXFOLD_CHECKED_WITH_DEFAULT(Attributes, str, wis, dex, luk)
-SIXFOLD_CHECKED_WITH_DEFAULT(Hero, id, gradeUps, rein, reinforced, skinNumber, affection, married, health,
-                             healsAt, skillLevel, skillUpEndsAt)
-SIXFOLD_CHECKED_WITH_DEFAULT(Unit, id, level, exp, starter, heroes, soldierClass, formation)
-SIXFOLD_CHECKED_WITH_DEFAULT(Equipment, id, kind, wearer)
-SIXFOLD_CHECKED_WITH_DEFAULT(StageRecord, tries, wins, rank)
-SIXFOLD_CHECKED_WITH_DEFAULT(OpenBattle, stage, units)
-SIXFOLD_CHECKED_WITH_DEFAULT(Post, id, type, code, text, sentAt, attachments)
-SIXFOLD_CHECKED_WITH_DEFAULT(Tally, count, period)
-SIXFOLD_CHECKED_WITH_DEFAULT(Attendance, days, lastDay)
-SIXFOLD_CHECKED_WITH_DEFAULT(DeedMark, period, deeds)
-SIXFOLD_CHECKED_WITH_DEFAULT(Ware, goods, forRunes, price)
-SIXFOLD_CHECKED_WITH_DEFAULT(ShopStock, period, wares)
-SIXFOLD_CHECKED_WITH_DEFAULT(Player, name, edition, joinedAt, bannedUntil, lastLoginDay, scenario, mainHero,
-                             wallet, heroes, units, equipment, items, skins, lastSerial, stages, battle,
-                             lastStage, posts, boards, goodsBought, staminaBought, coupons, shop, freeSummons,
-                             deeds, dayStart, weekStart, questClaims)
+// No play makes a record this long, so a longer one is damaged, and is refused before it is parsed: a large
+// record of small arrays takes seconds and a gigabyte to parse, while every other player waits.
+//
+// The caps, with today's catalogue and every number written at its widest (20 characters for a time, 11 for
+// an int), as toJson() writes them: the heroes, one each of 32, 10.4 KB; their 32 units, 6.3 KB; a full
+// armoury of maxEquipment 200 pieces, 14.6 KB; the 174 stages, 12.9 KB; the 57 items, 36 skins, 16 goods,
+// 70 quests, 15 shop shelves and 16 deeds three times over, 7 KB; the rest, 1.4 KB: 53 KB in all. A letter
+// at its widest, with five rewards, is 291 bytes.
+//
+// The post box has no cap: a full armoury sends each piece that a fight wins to a letter of at most five
+// kinds. 4 MiB leaves room for a catalogue ten times today's (0.53 MB) and 12,000 letters at their widest
+// (3.5 MB) waiting at once. A record of 4 MiB in small arrays, the slowest to parse, takes 0.2 to 0.5 s.
+constexpr std::size_t kLongestRecord = 4 << 20;
+
+}  // namespace
+
+// Every field of these has been in every save since the first build, so a record that lacks one is damaged.
+// A field added to any of them later goes in the second list of SIXFOLD_CHECKED_GROWN, as the record's own
+// later fields do: older saves lack it.
+SIXFOLD_CHECKED(Gauge, amount, since)
+SIXFOLD_CHECKED(Wallet, gold, runes, premiumRunes, freePasses, skinTickets, stamina, passes)
+SIXFOLD_CHECKED(Attributes, str, wis, dex, luk)
+SIXFOLD_CHECKED(Hero, id, gradeUps, rein, reinforced, skinNumber, affection, married, health, healsAt,
+                skillLevel, skillUpEndsAt)
+SIXFOLD_CHECKED(Unit, id, level, exp, starter, heroes, soldierClass, formation)
+SIXFOLD_CHECKED(Equipment, id, kind, wearer)
+SIXFOLD_CHECKED(StageRecord, tries, wins, rank)
+SIXFOLD_CHECKED(OpenBattle, stage, units)
+SIXFOLD_CHECKED(Post, id, type, code, text, sentAt, attachments)
+SIXFOLD_CHECKED(Tally, count, period)
+SIXFOLD_CHECKED(Attendance, days, lastDay)
+// These came later, each with all of its fields: an older save lacks the record's field that holds one, but
+// no save holds one without all of its fields.
+SIXFOLD_CHECKED(DeedMark, period, deeds)
+SIXFOLD_CHECKED(Ware, goods, forRunes, price)
+SIXFOLD_CHECKED(ShopStock, period, wares)
+// The record's own fields that came after the first build are the last five; an older save lacks them, and
+// they keep their defaults.
+SIXFOLD_CHECKED_GROWN(Player,
+                      (name, edition, joinedAt, bannedUntil, lastLoginDay, scenario, mainHero, wallet, heroes,
+                       units, equipment, items, skins, lastSerial, stages, battle, lastStage, posts, boards,
+                       goodsBought, staminaBought, coupons, deeds),
+                      (shop, freeSummons, dayStart, weekStart, questClaims))
 
 std::string toJson(const Player& player) {
     return CheckedJson(player).dump();
@@ -31,6 +59,10 @@ std::string toJson(const Player& player) {
 
 // A record whose numbers do not fit their fields is refused whole: read wrapped, it would be saved back so.
 Player playerFromJson(const std::string& text) {
+    if (text.size() > kLongestRecord) {
+        throw std::runtime_error(
+            fmt::format("it is {} bytes long, past the {} that play can make", text.size(), kLongestRecord));
+    }
     Player player;
     readChecked(parseChecked(text), [&](const CheckedJson& record) { record.get_to(player); });
     return player;

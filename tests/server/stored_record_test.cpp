@@ -12,6 +12,7 @@ namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr int kNotSaved = 91033;
 constexpr const char* kSummon = "0710_summon_result.php";
@@ -33,8 +34,34 @@ private:
         std::make_shared<spdlog::sinks::ostream_sink_mt>(said_);
 };
 
+// What a refusal logged since `logged`: one short line that names the account and `said`.
+void expectOneLine(const CapturedLog& log, std::size_t logged, const std::string& said,
+                   const std::string& context) {
+    const std::string line = log.text().substr(logged);
+    EXPECT_THAT(line, AllOf(HasSubstr("account 1 is damaged: " + said), Not(HasSubstr("map::at"))))
+        << context;
+    EXPECT_EQ(std::ranges::count(line, '\n'), 1) << context << ": " << line;
+    EXPECT_LE(line.size(), 400U) << context;
+}
+
 std::string nested(int levels) {
     return std::string(levels, '[') + std::string(levels, ']');
+}
+
+// `record` with the field at `pointer` taken out.
+std::string without(const std::string& record, const std::string& pointer) {
+    nlohmann::json json = nlohmann::json::parse(record);
+    const nlohmann::json::json_pointer place(pointer);
+    json.at(place.parent_pointer()).erase(place.back());
+    return json.dump();
+}
+
+// `record` with a field `junk` of small arrays that takes it past `size` bytes.
+std::string padded(const std::string& record, std::size_t size) {
+    std::string junk = ",\"junk\":[";
+    while (record.size() + junk.size() < size) junk += "[0],";
+    junk += "[0]]";
+    return std::string(record).insert(record.size() - 1, junk);
 }
 
 // Changes the stored record behind the server's back, as a damaged disk or a hand edit would.
@@ -139,7 +166,8 @@ TEST_F(StoredRecordTest, NumbersAreReadOnlyWhenTheyFitTheirField) {
 // However deep or large the damage, its owner is refused in a line that names the field, and the others play
 // on. A number past its field stands beside each damage, for the reading to find once past it.
 TEST_F(StoredRecordTest, DamageOfAnyDepthOrSizeIsRefusedInAFewWords) {
-    const std::string longText(10 << 20, 'a');
+    // Short of the longest record, which is refused unread.
+    const std::string longText(3 << 20, 'a');
     const struct {
         const char* pointer;
         std::string damage;
@@ -169,6 +197,75 @@ TEST_F(StoredRecordTest, DamageOfAnyDepthOrSizeIsRefusedInAFewWords) {
         EXPECT_EQ(stored(), before) << pointer;
         EXPECT_EQ(code("0700_summon.php"), 0) << "another account, after damage at " << pointer;
     }
+}
+
+// A record damaged as a whole is refused by every endpoint that reads it and left as it was, and the log says
+// in one line whose it is and what is wrong with it.
+TEST_F(StoredRecordTest, ARecordDamagedAsAWholeIsRefusedEverywhereAndKept) {
+    const std::string sound = stored();
+    const std::string tooLong = padded(sound, 5 << 20);
+    const struct {
+        const char* damage;
+        std::string record;
+        std::string said;
+    } cases[] = {
+        {"empty", "{}", "field /name is missing"},
+        {"without heroes", without(sound, "/heroes"), "field /heroes is missing"},
+        {"a unit without its level", without(sound, "/units/0/1/level"), "field /units/0/1/level is missing"},
+        {"bytes after a NUL", sound + std::string("\0{\"gold\":5}", 11), "the document holds a NUL at byte"},
+        {"longer than play makes", tooLong, "it is " + std::to_string(tooLong.size()) + " bytes long"},
+    };
+    std::vector<std::string> endpoints{"0110_title_user.php"};
+    for (const auto& [endpoint, handler] : server->endpoints().guarded) endpoints.push_back(endpoint);
+    const Form captain = account;
+    join("mate");
+    const CapturedLog log;
+    for (const auto& [damage, record, said] : cases) {
+        write(record);
+        for (const std::string& endpoint : endpoints) {
+            const std::size_t logged = log.text().size();
+            EXPECT_EQ(code(endpoint, captain), kNotSaved) << damage << " at " << endpoint;
+            expectOneLine(log, logged, said, damage + (" at " + endpoint));
+            ASSERT_TRUE(stored() == record) << damage << " at " << endpoint;  // too long to print
+        }
+        EXPECT_EQ(code("0700_summon.php"), 0) << "another account, after " << damage;
+    }
+    // What came after the first build, an older save lacks.
+    std::string older = sound;
+    for (const char* later : {"/shop", "/freeSummons", "/dayStart", "/weekStart", "/questClaims"})
+        older = without(older, later);
+    write(older);
+    EXPECT_EQ(code("0700_summon.php", captain), 0);
+}
+
+// A refusal names the place that the reading stopped at, on one line whatever the keys hold.
+TEST_F(StoredRecordTest, AnUnreadableRecordIsBlamedOnThePlaceBeingRead) {
+    const struct {
+        const char* pointer;
+        std::string damage;
+        const char* said;
+    } cases[] = {
+        {"/wallet/gold", "1 ?", "field /wallet is unreadable after /wallet/gold: "},
+        {"/wallet/gold", "1, \"ke\x01y\": 2", "field /wallet is unreadable after /wallet/gold: "},
+        {"/wallet/gold", "1, \"key\": ?", "field /wallet/key is unreadable: "},
+        {"/wallet/gold", "[1 ?]", "field /wallet/gold is unreadable after /wallet/gold/0: "},
+        {"/line\nbreak", nested(40), "field /line\\u000abreak/0/0/0"},
+    };
+    const CapturedLog log;
+    const std::string sound = stored();
+    for (const auto& [pointer, damage, said] : cases) {
+        write(sound);
+        plant(pointer, damage);
+        const std::string before = stored();
+        const std::size_t logged = log.text().size();
+        EXPECT_EQ(code("0400_main.php"), kNotSaved) << damage;
+        expectOneLine(log, logged, said, damage);
+        EXPECT_EQ(stored(), before) << damage;
+    }
+    write(sound + " ?");
+    const std::size_t logged = log.text().size();
+    EXPECT_EQ(code("0400_main.php"), kNotSaved);
+    expectOneLine(log, logged, "the document is unreadable after its end: ", "after the end");
 }
 
 }  // namespace
