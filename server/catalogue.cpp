@@ -162,6 +162,7 @@ void readSoldiers(const Field& file, Catalogue& out) {
             });
         });
         std::vector<Word<Weapon>> weapons;
+        weapons.reserve(named.size());
         for (const auto& [name, weapon] : named) weapons.push_back({name, weapon});
         readTable(fields.at("classes"), out.classes, "soldier class", [&](Fields& row) {
             const Field type = row.at("type");

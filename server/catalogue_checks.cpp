@@ -151,8 +151,8 @@ void Fields::requireAllRead() const {
     for (const auto& [key, value] : object_.json_->items()) {
         if (std::ranges::find(asked_, key) != asked_.end()) continue;
         std::vector<std::string_view> known(asked_.begin(), asked_.end());
-        std::ranges::sort(known);
-        known.erase(std::ranges::unique(known).begin(), known.end());
+        std::sort(known.begin(), known.end());
+        known.erase(std::unique(known.begin(), known.end()), known.end());
         Field(*object_.file_, value, object_.below(key))
             .refuse("no such field is read here, so it may be misspelt: the fields are " + joined(known));
     }

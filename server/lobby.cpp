@@ -88,10 +88,10 @@ NewPlayer readNewPlayer(Fields& row, const Catalogue& catalogue) {
 // The lobby lists boards and packages together, as events told apart by their icons' ids.
 EventIcon readIcon(const Field& field, IdSpace& events) {
     return field.object([&](Fields& row) {
-        const EventIcon icon{.id = row.number("id", {1, 999}),
-                             .title = row.number("title", kTextId),
-                             .caption = row.number("caption", kTextId),
-                             .picture = row.at("picture").text(kShortName)};
+        EventIcon icon{.id = row.number("id", {1, 999}),
+                       .title = row.number("title", kTextId),
+                       .caption = row.number("caption", kTextId),
+                       .picture = row.at("picture").text(kShortName)};
         events.claim(row.at("id"), icon.id);
         return icon;
     });

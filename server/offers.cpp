@@ -79,7 +79,6 @@ Seconds period(const Field& field, Seconds unit) {
 constexpr int kMostDraws = 100;
 // A card's name is 76000 plus its id, below its description's 76100.
 constexpr Bounds kCardIds{1, 99};
-constexpr Word<Currency> kCurrencies[] = {{"gold", Currency::kGold}, {"runes", Currency::kRunes}};
 
 // A free summon draws on its pool's gauge, and a multi draws `multiple` and its bonus for `multiple` times
 // the price: with none, it would give the bonus for nothing. One press draws them all and answers with each,

@@ -13,7 +13,6 @@
 namespace sixfold::server {
 namespace {
 
-using testing::AllOf;
 using testing::HasSubstr;
 
 // A copy of the shipped catalogue with one value of one file replaced.
