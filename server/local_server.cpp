@@ -9,6 +9,7 @@
 #include "server/connections.h"
 #include "server/data_folder.h"
 #include "server/game_server.h"
+#include "server/tls_server.h"
 #include "server/worker_pool.h"
 
 namespace sixfold::server {
@@ -162,7 +163,7 @@ private:
     GameServer game_;
     std::filesystem::path certificate_;
     Connections connections_{{kRequestTime, kRequestBytes}};
-    std::optional<httplib::SSLServer> https_;
+    std::optional<TlsServer> https_;
     int port_ = 0;
     std::thread listener_;
 };
