@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "server/certificate.h"
+#include "server/chunked_body.h"
 #include "server/connections.h"
 #include "server/data_folder.h"
 #include "server/game_server.h"
@@ -39,11 +40,14 @@ constexpr time_t kKeepAliveSeconds = 1;
 // 16 KiB whole, and a body just past the limit must still be read far enough to be told why it is refused.
 constexpr std::size_t kRequestBytes = 4 * kLongestBody;
 
+bool isChunked(const httplib::Request& request) {
+    return strcasecmp(request.get_header_value("Transfer-Encoding").c_str(), "chunked") == 0;
+}
+
 // httplib reads a body that states neither its length nor its chunks up to the end of the stream, and takes a
 // cut for that end. By HTTP's rules such a request has no body, and the game's client always states a length.
 bool statesItsEnd(const httplib::Request& request) {
-    return request.has_header("Content-Length") ||
-           strcasecmp(request.get_header_value("Transfer-Encoding").c_str(), "chunked") == 0;
+    return request.has_header("Content-Length") || isChunked(request);
 }
 
 // httplib's default would let a second server share the port.
@@ -139,6 +143,8 @@ private:
             response.status = kLengthRequired;
             return false;
         }
+        if (isChunked(request) && !request.has_header("Content-Encoding"))
+            return readChunks(request, body, response);
         bool tooLong = false;
         const auto keep = [&](const char* data, std::size_t size) {
             tooLong = body.size() + size > kLongestBody;
@@ -158,6 +164,19 @@ private:
         // httplib sets its own status for a length over the limit or a broken chunk.
         if (tooLong || (!whole && response.status <= 0)) response.status = tooLong ? kTooLarge : kBadRequest;
         return whole;
+    }
+
+    // httplib refuses a chunked body that ends in a trailer, which HTTP allows, and takes one cut off after a
+    // chunk for whole; so the chunks are read here, from the connection itself. httplib has read nothing of
+    // the body yet, and it reads none of it ahead. One sent compressed is left to httplib, which decodes it.
+    static bool readChunks(const httplib::Request& request, std::string& body, httplib::Response& response) {
+        // The request names its connection as const, though reading its body is the handler's to do.
+        TlsStream stream(const_cast<SSL*>(request.ssl), kReadTime, kWriteTime);
+        const BodyRead read = readChunked(stream, kLongestBody, body);
+        // The parts of a multipart body are not read into the form.
+        if (request.is_multipart_form_data()) body.clear();
+        if (read != BodyRead::kWhole) response.status = read == BodyRead::kTooLong ? kTooLarge : kBadRequest;
+        return read == BodyRead::kWhole;
     }
 
     GameServer game_;

@@ -15,6 +15,7 @@ namespace {
 
 using std::chrono::steady_clock;
 using namespace std::chrono_literals;
+using testing::HasSubstr;
 
 constexpr std::string_view kHead =
     "POST /02_qx/1000_sv/{} HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n";
@@ -72,6 +73,50 @@ TEST_F(FramingTest, RequestsThatShareARecordAreAllAnsweredInTurn) {
     ASSERT_NE(third, replies.npos) << replies;
     EXPECT_LT(first, second);
     EXPECT_LT(second, third);
+}
+
+// A name change sent in chunks, ending in a trailer whole or cut off in it by the client's close.
+TEST_F(FramingTest, AChunkedBodyMayEndInATrailerButIsNotCarriedOutIfCutInIt) {
+    const struct {
+        const char* login;
+        const char* head;  // more of the head
+        const char* end;   // what follows the only chunk of the form
+        bool whole;
+    } cases[] = {
+        {"trailer", "", "0\r\nX-Sum: 1\r\n\r\n", true},
+        {"declared", "Trailer: X-Sum\r\n", "0\r\nX-Sum: 1\r\n\r\n", true},
+        {"twofields", "Trailer: X-Sum, X-None\r\n", "0;last\r\nX-Sum: 1\r\nX-None:\r\n\r\n", true},
+        {"beforeit", "Trailer: X-Sum\r\n", "0\r\n", false},
+        {"inname", "", "0\r\nX-Su", false},
+        {"afterfield", "Trailer: X-Sum\r\n", "0\r\nX-Sum: 1\r\n", false},
+        {"inlastline", "", "0\r\nX-Sum: 1\r\n\r", false},
+        {"bareending", "", "0\r\nX-Sum: 1\n\n", false},
+    };
+    for (const auto& row : cases) join(row.login);
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.login);
+        const std::string form =
+            fmt::format("lType=-1&pId=&vType=0&id={0}&pass=secret123&name={0}", row.login);
+        TlsSession session(tlsContext_, server_->port());
+        session.send(
+            fmt::format(kHead, "0440_main_change_name.php") + row.head +
+            fmt::format("Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n{}", form.size(), form, row.end));
+        if (!row.whole) session.closeTls();
+        const std::string reply = repliesOf(session, 1);
+        if (row.whole) {
+            EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200"));
+            EXPECT_THAT(reply, HasSubstr("91179"));
+        } else {
+            EXPECT_THAT(reply, testing::AnyOf(testing::IsEmpty(), testing::StartsWith("HTTP/1.1 400")));
+        }
+    }
+    server_.reset();
+    GameServer saves({.dataDir = folder_.path(), .catalogueDir = catalogueFolder()});
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.login);
+        saves.withPlayer(ownAccount(row.login, "secret123"),
+                         [&](const Player& player) { EXPECT_EQ(player.name, row.whole ? row.login : ""); });
+    }
 }
 
 }  // namespace
