@@ -23,6 +23,7 @@ constexpr int kLengthRequired = 411;
 constexpr int kTooLarge = 413;
 constexpr std::size_t kRequestsPerConnection = 100'000;
 constexpr int kNotFound = 404;
+constexpr int kUnavailable = 503;
 
 // A hostile program on the machine may open connections and send nothing, or send slowly. Each connection
 // holds a worker thread, so connections get little time, and the threads are many.
@@ -74,9 +75,12 @@ public:
         while (!https_->is_running()) std::this_thread::yield();
     }
 
+    // As a web server's graceful stop: it takes no more connections, and begins no more requests, but each
+    // request that it carries out is answered before its connection ends. It waits only for those.
     ~Running() {
         https_->stop();
-        connections_.hangUp();
+        game_.close();
+        connections_.close();
         listener_.join();
     }
 
@@ -122,15 +126,19 @@ private:
             return;
         }
         if (!connections_.answering(request.ssl)) {
-            response.status = kBadRequest;
+            response.status = connections_.closing() ? kUnavailable : kBadRequest;
             connections_.refusing(request.ssl);
             return;
         }
         const std::string endpoint = request.matches[1];
-        if (game_.endpoints().has(endpoint)) {
-            response.set_content(game_.handleBody(endpoint, body), "application/json");
-        } else {
+        if (!game_.endpoints().has(endpoint)) {
             response.status = kNotFound;
+            return;
+        }
+        try {
+            response.set_content(game_.handleBody(endpoint, body), "application/json");
+        } catch (const GameServer::Closed&) {
+            response.status = kUnavailable;
         }
     }
 
