@@ -126,6 +126,7 @@ private:
             return;
         }
         if (!connections_.answering(request.ssl)) {
+            // While the server stops, a request is turned away as one not begun, not as a malformed one.
             response.status = connections_.closing() ? kUnavailable : kBadRequest;
             connections_.refusing(request.ssl);
             return;
