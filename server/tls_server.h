@@ -21,9 +21,6 @@ public:
     socket_t socket() const override;
 
 private:
-    // Whether the socket is ready for what OpenSSL asked for after `result`; false for an error or the end.
-    bool awaited(int result, std::chrono::milliseconds time) const;
-
     SSL* connection_;
     socket_t socket_;
     std::chrono::milliseconds readTime_;
