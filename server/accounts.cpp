@@ -22,6 +22,15 @@ constexpr std::size_t kLongestPlatformId = 128;
 constexpr unsigned long long kHashPasses = 2;
 constexpr std::size_t kHashMemory = 19 << 20;
 
+std::optional<std::string> argon2(const std::string& password) {
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str_alg(hash, password.data(), password.size(), kHashPasses, kHashMemory,
+                              crypto_pwhash_ALG_ARGON2ID13) != 0) {
+        return std::nullopt;
+    }
+    return hash;
+}
+
 std::optional<Account> accountFrom(const Database::Columns& row) {
     if (row.empty()) return std::nullopt;
     return Account{std::stoll(row[0]), row[1], row[2], row[3]};
@@ -97,13 +106,31 @@ bool Accounts::matches(const Account& account, const std::string& password) {
 }
 
 std::string Accounts::hashPassword(const std::string& password) {
-    char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str_alg(hash, password.data(), password.size(), kHashPasses, kHashMemory,
-                              crypto_pwhash_ALG_ARGON2ID13) != 0) {
-        throw std::runtime_error("Not enough memory to hash a password");
-    }
-    matched_[hash] = digestOf(password);
-    return hash;
+    std::optional<std::string> hash;
+    if (handedOver_ && handedOver_->password == password) hash = std::move(handedOver_->hash);
+    handedOver_.reset();
+    if (!hash) hash = argon2(password);
+    if (!hash) throw std::runtime_error("Not enough memory to hash a password");
+    matched_[*hash] = digestOf(password);
+    return *hash;
+}
+
+// Every form that sets a password repeats it. One whose two differ is refused, and needs no hash; one that
+// is refused for another reason, such as a login taken, costs a hash as a join with a free login would.
+std::optional<std::string> Accounts::newPasswordOf(const Form& form) {
+    if (!form.has("pass") || !form.has("pass2") || form.text("pass") != form.text("pass2"))
+        return std::nullopt;
+    return form.text("pass");
+}
+
+std::optional<HashedPassword> Accounts::hashAhead(const std::string& password) {
+    std::optional<std::string> hash = argon2(password);
+    if (!hash) return std::nullopt;
+    return HashedPassword{password, std::move(*hash)};
+}
+
+void Accounts::handOver(std::optional<HashedPassword> hashed) {
+    handedOver_ = std::move(hashed);
 }
 
 bool Accounts::isNameTaken(const std::string& name, const std::string& ownName) {

@@ -21,6 +21,12 @@ struct Account {
     std::string platform;  // as platformOf() writes it
 };
 
+// A new password with its hash, made before the request that sets it takes its turn.
+struct HashedPassword {
+    std::string password;
+    std::string hash;
+};
+
 // The stored accounts with their players. Logins and names are unique whatever their letter case.
 class Accounts {
 public:
@@ -40,7 +46,15 @@ public:
 
     // Refuses the request, without looking, while the account waits out a run of wrong passwords.
     bool isPassword(const Account& account, const std::string& password);
+    // The hash handed over for this password, if there is one, or else a new one.
     std::string hashPassword(const std::string& password);
+    // Argon2 is slow on purpose, so a request that sets a new password has it hashed before its turn, while
+    // others are answered, and hands the hash over with its turn. Empty for a form that sets none.
+    static std::optional<std::string> newPasswordOf(const Form& form);
+    // Empty when there is not enough memory.
+    static std::optional<HashedPassword> hashAhead(const std::string& password);
+    // The hash that this request's hashPassword() uses; the next request's turn replaces it.
+    void handOver(std::optional<HashedPassword> hashed);
     // Whether a player other than the one called `ownName` has the name.
     bool isNameTaken(const std::string& name, const std::string& ownName = "");
 
@@ -65,6 +79,7 @@ private:
     // remembered as a digest, under a key that lasts for this run only.
     Digest digestKey_;
     std::map<std::string, Digest> matched_;
+    std::optional<HashedPassword> handedOver_;
 };
 
 }  // namespace sixfold::server

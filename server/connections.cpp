@@ -20,7 +20,7 @@ void cutOff(const SSL* connection) {
 Connections::Connections(RequestLimits limits) : limits_(limits), watcher_([this] { watch(); }) {}
 
 Connections::~Connections() {
-    hangUp();
+    close();
     watcher_.join();
 }
 
@@ -36,6 +36,7 @@ bool Connections::answering(const SSL* connection) {
     const bool closedByClient = (SSL_get_shutdown(connection) & SSL_RECEIVED_SHUTDOWN) != 0;
     if (closing_ || followed == allowances_.end() || followed->second.hungUp || closedByClient) return false;
     followed->second.deadline = Moment::max();
+    followed->second.answering = true;
     return true;
 }
 
@@ -49,20 +50,30 @@ void Connections::answered(const SSL* connection) {
     const std::scoped_lock lock(mutex_);
     const auto followed = allowances_.find(connection);
     if (followed == allowances_.end()) return;
-    if (followed->second.lastRequest) {
+    followed->second.answering = false;
+    if (followed->second.lastRequest || closing_) {
         hangUpOn(*followed);
     } else if (!followed->second.hungUp) {
         followed->second = fresh();
     }
 }
 
-void Connections::hangUp() {
+void Connections::close() {
     {
         const std::scoped_lock lock(mutex_);
         closing_ = true;
-        for (const auto& [connection, allowance] : allowances_) cutOff(connection);
+        // A request that is being read is cut off, and so never carried out; one being answered keeps its
+        // connection, or the reply of what it did would be lost.
+        for (auto& followed : allowances_) {
+            if (!followed.second.answering) hangUpOn(followed);
+        }
     }
     stop_.notify_all();
+}
+
+bool Connections::closing() const {
+    const std::scoped_lock lock(mutex_);
+    return closing_;
 }
 
 std::size_t Connections::beginRead(const SSL* connection) {

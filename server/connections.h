@@ -35,10 +35,12 @@ public:
     [[nodiscard]] bool answering(const SSL* connection);
     // The rest of the request is left unread, so the connection ends once its reply has gone.
     void refusing(const SSL* connection);
-    // The connection's reply has gone; its next request may begin.
+    // The connection's reply has gone; its next request may begin, unless the server is closing.
     void answered(const SSL* connection);
-    // Hangs up on every connection, now and from now on: httplib stops only once each has ended.
-    void hangUp();
+    // The server stops: hangs up on every connection, now and from now on, but for those that are being
+    // answered, which keep their connection until their reply has gone.
+    void close();
+    bool closing() const;
 
     // A read of the connection begins: how many bytes it may take. A read that finds the request's time or
     // bytes spent ends the connection's reads for good, and is let take none.
@@ -57,7 +59,8 @@ private:
         Moment deadline;
         std::size_t bytes;
         bool lastRequest = false;
-        bool hungUp = false;  // for good: no reply that follows makes up for it
+        bool hungUp = false;     // for good: no reply that follows makes up for it
+        bool answering = false;  // from answering() to answered()
     };
 
     static int slot();

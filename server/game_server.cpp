@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <ctime>
 #include <mutex>
 #include <random>
@@ -22,6 +24,8 @@ namespace {
 
 constexpr int kCannotPlay = 91010;
 constexpr int kNotSaved = 91033;
+// Each hash takes 19 MB for its time, and the server shares its process and cores with the game.
+constexpr int kHashesAtOnce = 4;
 
 Seconds systemTime() {
     return std::time(nullptr);
@@ -52,6 +56,56 @@ Reply runForPlayer(OpenRequest& open, std::string_view endpoint, Endpoints::Hand
     return reply;
 }
 
+// Lets at most so many through at once. Once closed, it lets nobody more through, and those waiting leave.
+class Turnstile {
+public:
+    explicit Turnstile(int most) : free_(most) {}
+
+    bool enter() {
+        std::unique_lock lock(mutex_);
+        opened_.wait(lock, [this] { return closed_ || free_ > 0; });
+        if (closed_) return false;
+        --free_;
+        return true;
+    }
+    void leave() {
+        {
+            const std::scoped_lock lock(mutex_);
+            ++free_;
+        }
+        opened_.notify_one();
+    }
+    void close() {
+        {
+            const std::scoped_lock lock(mutex_);
+            closed_ = true;
+        }
+        opened_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    int free_;
+    bool closed_ = false;
+};
+
+// Hashed outside the game's lock, a few at a time.
+std::optional<HashedPassword> hashAhead(const Form& form, Turnstile& hashing) {
+    const std::optional<std::string> password = Accounts::newPasswordOf(form);
+    if (!password) return std::nullopt;
+    if (!hashing.enter()) throw GameServer::Closed();
+    std::optional<HashedPassword> hashed;
+    try {
+        hashed = Accounts::hashAhead(*password);
+    } catch (...) {
+        hashing.leave();
+        throw;
+    }
+    hashing.leave();
+    return hashed;
+}
+
 }  // namespace
 
 struct GameServer::State {
@@ -77,6 +131,8 @@ struct GameServer::State {
     Accounts accounts;
     Random random;
     std::mutex mutex;
+    std::atomic<bool> closed = false;
+    Turnstile hashing{kHashesAtOnce};
 };
 
 GameServer::GameServer(const ServerOptions& options) : state_(std::make_unique<State>(options)) {}
@@ -88,22 +144,28 @@ std::string GameServer::handle(std::string_view endpoint, const Form& form) {
     const auto open = state.endpoints.open.find(endpoint);
     const bool isOpen = open != state.endpoints.open.end();
     const Endpoints::Handler guarded = isOpen ? nullptr : state.endpoints.guarded.at(std::string(endpoint));
+    std::optional<HashedPassword> hashed = hashAhead(form, state.hashing);
 
     const std::scoped_lock lock(state.mutex);
+    if (state.closed) throw Closed();
+    state.accounts.handOver(std::move(hashed));
+    std::string reply;
     try {
         Transaction transaction(state.database);
         OpenRequest request{form,           state.clock(), state.random, state.accounts, state.catalogue,
                             state.campaign, state.lobby,   state.offers};
-        const Reply reply = isOpen ? open->second(request) : runForPlayer(request, endpoint, guarded);
+        reply = (isOpen ? open->second(request) : runForPlayer(request, endpoint, guarded)).json();
         transaction.commit();
-        return reply.json();
     } catch (const Refusal& refusal) {
         // The replies of sales and of using an item carry their number even when refused.
-        return Reply(refusal.text).val(0).json();
+        reply = Reply(refusal.text).val(0).json();
     } catch (const std::exception& error) {
         spdlog::error("The server could not answer {}: {}", endpoint, error.what());
-        return Reply(kNotSaved).json();
+        reply = Reply(kNotSaved).json();
     }
+    // No password outlives its request.
+    state.accounts.handOver(std::nullopt);
+    return reply;
 }
 
 std::string GameServer::handleBody(std::string_view endpoint, std::string_view body) {
@@ -120,6 +182,11 @@ void GameServer::withPlayer(const Form& account, const std::function<void(Player
     Player player = state_->accounts.load(verified);
     use(player);
     state_->accounts.save(verified, player);
+}
+
+void GameServer::close() {
+    state_->closed = true;
+    state_->hashing.close();
 }
 
 const Endpoints& GameServer::endpoints() const {

@@ -6,9 +6,11 @@
 #include <thread>
 
 #include "server/certificate.h"
+#include "server/chunked_body.h"
 #include "server/connections.h"
 #include "server/data_folder.h"
 #include "server/game_server.h"
+#include "server/tls_server.h"
 #include "server/worker_pool.h"
 
 namespace sixfold::server {
@@ -21,6 +23,7 @@ constexpr int kLengthRequired = 411;
 constexpr int kTooLarge = 413;
 constexpr std::size_t kRequestsPerConnection = 100'000;
 constexpr int kNotFound = 404;
+constexpr int kUnavailable = 503;
 
 // A hostile program on the machine may open connections and send nothing, or send slowly. Each connection
 // holds a worker thread, so connections get little time, and the threads are many.
@@ -38,11 +41,14 @@ constexpr time_t kKeepAliveSeconds = 1;
 // 16 KiB whole, and a body just past the limit must still be read far enough to be told why it is refused.
 constexpr std::size_t kRequestBytes = 4 * kLongestBody;
 
+bool isChunked(const httplib::Request& request) {
+    return strcasecmp(request.get_header_value("Transfer-Encoding").c_str(), "chunked") == 0;
+}
+
 // httplib reads a body that states neither its length nor its chunks up to the end of the stream, and takes a
 // cut for that end. By HTTP's rules such a request has no body, and the game's client always states a length.
 bool statesItsEnd(const httplib::Request& request) {
-    return request.has_header("Content-Length") ||
-           strcasecmp(request.get_header_value("Transfer-Encoding").c_str(), "chunked") == 0;
+    return request.has_header("Content-Length") || isChunked(request);
 }
 
 // httplib's default would let a second server share the port.
@@ -69,9 +75,12 @@ public:
         while (!https_->is_running()) std::this_thread::yield();
     }
 
+    // As a web server's graceful stop: it takes no more connections, and begins no more requests, but each
+    // request that it carries out is answered before its connection ends. It waits only for those.
     ~Running() {
         https_->stop();
-        connections_.hangUp();
+        game_.close();
+        connections_.close();
         listener_.join();
     }
 
@@ -117,15 +126,20 @@ private:
             return;
         }
         if (!connections_.answering(request.ssl)) {
-            response.status = kBadRequest;
+            // While the server stops, a request is turned away as one not begun, not as a malformed one.
+            response.status = connections_.closing() ? kUnavailable : kBadRequest;
             connections_.refusing(request.ssl);
             return;
         }
         const std::string endpoint = request.matches[1];
-        if (game_.endpoints().has(endpoint)) {
-            response.set_content(game_.handleBody(endpoint, body), "application/json");
-        } else {
+        if (!game_.endpoints().has(endpoint)) {
             response.status = kNotFound;
+            return;
+        }
+        try {
+            response.set_content(game_.handleBody(endpoint, body), "application/json");
+        } catch (const GameServer::Closed&) {
+            response.status = kUnavailable;
         }
     }
 
@@ -138,6 +152,8 @@ private:
             response.status = kLengthRequired;
             return false;
         }
+        if (isChunked(request) && !request.has_header("Content-Encoding"))
+            return readChunks(request, body, response);
         bool tooLong = false;
         const auto keep = [&](const char* data, std::size_t size) {
             tooLong = body.size() + size > kLongestBody;
@@ -159,10 +175,23 @@ private:
         return whole;
     }
 
+    // httplib refuses a chunked body that ends in a trailer, which HTTP allows, and takes one cut off after a
+    // chunk for whole; so the chunks are read here, from the connection itself. httplib has read nothing of
+    // the body yet, and it reads none of it ahead. One sent compressed is left to httplib, which decodes it.
+    static bool readChunks(const httplib::Request& request, std::string& body, httplib::Response& response) {
+        // The request names its connection as const, though reading its body is the handler's to do.
+        TlsStream stream(const_cast<SSL*>(request.ssl), kReadTime, kWriteTime);
+        const BodyRead read = readChunked(stream, kLongestBody, body);
+        // The parts of a multipart body are not read into the form.
+        if (request.is_multipart_form_data()) body.clear();
+        if (read != BodyRead::kWhole) response.status = read == BodyRead::kTooLong ? kTooLarge : kBadRequest;
+        return read == BodyRead::kWhole;
+    }
+
     GameServer game_;
     std::filesystem::path certificate_;
     Connections connections_{{kRequestTime, kRequestBytes}};
-    std::optional<httplib::SSLServer> https_;
+    std::optional<TlsServer> https_;
     int port_ = 0;
     std::thread listener_;
 };

@@ -1,11 +1,8 @@
 // A hostile program on the same machine, against the server over its real connections.
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -14,6 +11,7 @@
 
 #include "server/local_server.h"
 #include "tests/server/fixture.h"
+#include "tests/server/tls_session.h"
 
 namespace sixfold::server {
 namespace {
@@ -26,74 +24,6 @@ constexpr std::size_t kMegabyte = 1 << 20;
 constexpr std::string_view kPost =
     "POST /02_qx/1000_sv/0400_main.php HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n";
 constexpr std::string_view kChunked = "Transfer-Encoding: chunked\r\n\r\n";
-
-int connectTo(int port) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    return socket;
-}
-
-// A connection that has shaken hands and then says nothing, or only what it is told to.
-class TlsSession {
-public:
-    TlsSession(SSL_CTX* context, int port) : socket_(connectTo(port)), tls_(SSL_new(context)) {
-        SSL_set_fd(tls_, socket_);
-        EXPECT_EQ(SSL_connect(tls_), 1);
-        fcntl(socket_, F_SETFL, O_NONBLOCK);
-    }
-    TlsSession(const TlsSession&) = delete;
-    TlsSession& operator=(const TlsSession&) = delete;
-    ~TlsSession() {
-        SSL_free(tls_);
-        close(socket_);
-    }
-
-    void send(std::string_view bytes) { SSL_write(tls_, bytes.data(), static_cast<int>(bytes.size())); }
-    // Ends what the client sends, in TLS or only on the socket.
-    void closeTls() { SSL_shutdown(tls_); }
-    void closeSocket() { shutdown(socket_, SHUT_WR); }
-    // Sends `bytes` over and over, for up to a second or `most` bytes, until the server hangs up. Returns how
-    // many the server let through; a server that stops reading and stays on runs the time out.
-    std::size_t flood(std::string_view bytes, std::size_t most) {
-        std::size_t sent = 0;
-        for (const auto end = steady_clock::now() + 1s; open && sent < most && steady_clock::now() < end;) {
-            const int wrote = SSL_write(tls_, bytes.data(), static_cast<int>(bytes.size()));
-            if (wrote > 0) {
-                sent += static_cast<std::size_t>(wrote);
-            } else if (const int error = SSL_get_error(tls_, wrote);
-                       error == SSL_ERROR_WANT_WRITE || error == SSL_ERROR_WANT_READ) {
-                std::this_thread::sleep_for(1ms);
-            } else {
-                open = false;
-            }
-        }
-        return sent;
-    }
-    // What the server sends within that time. `open` turns false once it hangs up.
-    std::string receive(std::chrono::milliseconds time) {
-        std::string received;
-        char buffer[4096];
-        for (const auto end = steady_clock::now() + time; open && steady_clock::now() < end;) {
-            const int read = SSL_read(tls_, buffer, sizeof buffer);
-            if (read > 0) {
-                received.append(buffer, static_cast<std::size_t>(read));
-            } else if (SSL_get_error(tls_, read) == SSL_ERROR_WANT_READ) {
-                std::this_thread::sleep_for(10ms);
-            } else {
-                open = false;
-            }
-        }
-        return received;
-    }
-
-    bool open = true;
-
-private:
-    int socket_;
-    SSL* tls_;
-};
 
 class HostileClientTest : public testing::Test {
 protected:

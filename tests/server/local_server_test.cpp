@@ -1,10 +1,14 @@
 #include "server/local_server.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <fstream>
+#include <thread>
 
+#include "server/database.h"
 #include "tests/server/fixture.h"
 
 namespace sixfold::server {
@@ -76,6 +80,47 @@ TEST_F(LocalServerTest, StopsWithoutWaitingForAnIdleClient) {
     server.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(10))
         << "it sat out the keep-alive";
+}
+
+// Joins in flight when the server stops: each one that it carries out is answered, and those that wait for
+// their turn are turned away unbegun rather than worked through.
+TEST_F(LocalServerTest, AStopAnswersWhatItCarriesOutAndBeginsNothingMore) {
+    std::optional<LocalServer> server(options);
+    constexpr int kJoins = 40;
+    const auto login = [](int join) { return fmt::format("joiner{:02}", join); };
+    std::vector<int> replies(kJoins, 0);
+    std::atomic<int> answered = 0;
+    std::vector<std::thread> joiners;
+    for (int join = 0; join < kJoins; ++join) {
+        joiners.emplace_back([&, join, port = server->port(), certificate = server->certificate()] {
+            httplib::SSLClient client("127.0.0.1", port);
+            client.set_ca_cert_path(certificate);
+            replies[join] =
+                post(client, "0120_title_Join.php",
+                     fmt::format("lType=-1&pId=&vType=0&id={}&pass=secret123&pass2=secret123", login(join)));
+            ++answered;
+        });
+    }
+    while (answered == 0) std::this_thread::yield();
+    server.reset();
+    for (std::thread& joiner : joiners) joiner.join();
+
+    Database saves(options.dataDir / "server.db");
+    int made = 0;
+    int turnedAway = 0;
+    for (int join = 0; join < kJoins; ++join) {
+        SCOPED_TRACE(login(join));
+        const bool isMade = !saves.run("SELECT 1 FROM accounts WHERE login = ?", {login(join)}).empty();
+        made += isMade ? 1 : 0;
+        turnedAway += replies[join] == -503 ? 1 : 0;
+        if (isMade) {
+            EXPECT_EQ(replies[join], 91029) << "made, and not told so";
+        } else {
+            EXPECT_THAT(replies[join], testing::AnyOf(0, -503));
+        }
+    }
+    EXPECT_GT(made, 0);
+    EXPECT_GT(turnedAway, 0) << "the stop worked through every join that had come";
 }
 
 TEST_F(LocalServerTest, ABrokenCertificateIsReplaced) {

@@ -1,0 +1,123 @@
+// Requests framed in ways that HTTP allows and the game's own client does not use, over real connections.
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <csignal>
+
+#include "server/local_server.h"
+#include "tests/server/fixture.h"
+#include "tests/server/tls_session.h"
+
+namespace sixfold::server {
+namespace {
+
+using std::chrono::steady_clock;
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+constexpr std::string_view kHead =
+    "POST /02_qx/1000_sv/{} HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n";
+
+class FramingTest : public testing::Test {
+protected:
+    FramingTest() { std::signal(SIGPIPE, SIG_IGN); }
+    ~FramingTest() override { SSL_CTX_free(tlsContext_); }
+
+    void join(const std::string& login) const {
+        httplib::SSLClient client("127.0.0.1", server_->port());
+        client.set_ca_cert_path(server_->certificate());
+        const auto reply =
+            client.Post("/02_qx/1000_sv/0120_title_Join.php",
+                        "lType=-1&pId=&vType=0&id=" + login + "&pass=secret123&pass2=secret123",
+                        "application/x-www-form-urlencoded");
+        ASSERT_TRUE(reply);
+        ASSERT_EQ(codeOf(nlohmann::json::parse(reply->body)), 91029);
+    }
+
+    // What the server sends until it has sent `replies` status lines, or hangs up, or a second has passed.
+    static std::string repliesOf(TlsSession& session, int replies) {
+        std::string received;
+        const auto count = [&] {
+            int found = 0;
+            for (auto at = received.find("HTTP/1.1 "); at != received.npos;
+                 at = received.find("HTTP/1.1 ", at + 1))
+                ++found;
+            return found;
+        };
+        for (const auto end = steady_clock::now() + 1s;
+             session.open && count() < replies && steady_clock::now() < end;)
+            received += session.receive(20ms);
+        return received;
+    }
+
+    ScratchFolder folder_;
+    std::optional<LocalServer> server_{
+        std::in_place, ServerOptions{.dataDir = folder_.path(), .catalogueDir = catalogueFolder()}};
+    SSL_CTX* tlsContext_ = SSL_CTX_new(TLS_client_method());
+};
+
+TEST_F(FramingTest, RequestsThatShareARecordAreAllAnsweredInTurn) {
+    const auto echo = [](std::string_view uuid) {
+        const std::string form = fmt::format("uuid={}&pId=p&pType=1", uuid);
+        return fmt::format(kHead, "9900_test.php") +
+               fmt::format("Content-Length: {}\r\n\r\n{}", form.size(), form);
+    };
+    TlsSession session(tlsContext_, server_->port());
+    session.send(echo("first") + echo("second") + echo("third"));
+    const std::string replies = repliesOf(session, 3);
+    const std::size_t first = replies.find("\"first\"");
+    const std::size_t second = replies.find("\"second\"");
+    const std::size_t third = replies.find("\"third\"");
+    ASSERT_NE(third, replies.npos) << replies;
+    EXPECT_LT(first, second);
+    EXPECT_LT(second, third);
+}
+
+// A name change sent in chunks, ending in a trailer whole or cut off in it by the client's close.
+TEST_F(FramingTest, AChunkedBodyMayEndInATrailerButIsNotCarriedOutIfCutInIt) {
+    const struct {
+        const char* login;
+        const char* head;  // more of the head
+        const char* end;   // what follows the only chunk of the form
+        bool whole;
+    } cases[] = {
+        {"trailer", "", "0\r\nX-Sum: 1\r\n\r\n", true},
+        {"declared", "Trailer: X-Sum\r\n", "0\r\nX-Sum: 1\r\n\r\n", true},
+        {"twofields", "Trailer: X-Sum, X-None\r\n", "0;last\r\nX-Sum: 1\r\nX-None:\r\n\r\n", true},
+        {"beforeit", "Trailer: X-Sum\r\n", "0\r\n", false},
+        {"inname", "", "0\r\nX-Su", false},
+        {"afterfield", "Trailer: X-Sum\r\n", "0\r\nX-Sum: 1\r\n", false},
+        {"inlastline", "", "0\r\nX-Sum: 1\r\n\r", false},
+        {"bareending", "", "0\r\nX-Sum: 1\n\n", false},
+    };
+    for (const auto& row : cases) join(row.login);
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.login);
+        const std::string form =
+            fmt::format("lType=-1&pId=&vType=0&id={0}&pass=secret123&name={0}", row.login);
+        TlsSession session(tlsContext_, server_->port());
+        session.send(
+            fmt::format(kHead, "0440_main_change_name.php") + row.head +
+            fmt::format("Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n{}", form.size(), form, row.end));
+        if (!row.whole) session.closeTls();
+        const std::string reply = repliesOf(session, 1);
+        if (row.whole) {
+            EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200"));
+            EXPECT_THAT(reply, HasSubstr("91179"));
+        } else {
+            EXPECT_THAT(reply, testing::AnyOf(testing::IsEmpty(), testing::StartsWith("HTTP/1.1 400")));
+        }
+    }
+    server_.reset();
+    GameServer saves({.dataDir = folder_.path(), .catalogueDir = catalogueFolder()});
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.login);
+        saves.withPlayer(ownAccount(row.login, "secret123"),
+                         [&](const Player& player) { EXPECT_EQ(player.name, row.whole ? row.login : ""); });
+    }
+}
+
+}  // namespace
+}  // namespace sixfold::server
