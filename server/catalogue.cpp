@@ -69,8 +69,7 @@ HeroDef readHero(Fields& row, const Catalogue& out, Later& later) {
     }
     later.push_back([place = grade.place(), id = hero.grade](const Catalogue& catalogue) {
         if (id > catalogue.limits.maxGrade)
-            place.refuse(fmt::format("it must be at most the limit maxGrade of growth.json, {}",
-                                     catalogue.limits.maxGrade));
+            place.refuse(Bounds{1, catalogue.limits.maxGrade, kMaxGradeFrom}.rule());
     });
     if (const auto gift = row.find("gift")) {
         hero.favouriteGift = gift->number(kItemIds);
@@ -214,8 +213,7 @@ ItemDef readItem(Fields& row, Later& later) {
         // All the chests of one use are opened at once, each with room kept in the armoury for a piece.
         later.push_back([place = row.at("value").place(), value = item.value](const Catalogue& catalogue) {
             if (value > catalogue.limits.maxEquipment)
-                place.refuse(fmt::format("it must be at most the limit maxEquipment of growth.json, {}",
-                                         catalogue.limits.maxEquipment));
+                place.refuse(Bounds{1, catalogue.limits.maxEquipment, kMaxEquipmentFrom}.rule());
         });
     }
     return item;
@@ -304,10 +302,10 @@ std::vector<UnitLevel> readLevels(Fields& fields) {
 }
 
 GradeRule readGrade(Fields& row, const Limits& limits) {
-    GradeRule grade{.id = row.number("id", {1, limits.maxGrade}),
+    GradeRule grade{.id = row.number("id", {1, limits.maxGrade, kMaxGradeFrom}),
                     .exchange = readSoulPrice(row.at("exchange"))};
     // A hero is promoted a step at a time from its grade to the highest.
-    grade.steps = row.at("steps").list({limits.maxGrade - grade.id, kGrades.most},
+    grade.steps = row.at("steps").list({limits.maxGrade - grade.id, kGrades.most, kMaxGradeFrom},
                                        [](const Field& step) { return readSoulPrice(step); });
     const auto [souls, epicSouls] = readArray<2>(row.at("duplicate"), kPrice);
     grade.duplicateSouls = souls;
@@ -355,7 +353,7 @@ Stone readStone(Fields& row, const Catalogue& catalogue) {
 // A gift's affection is rolled between the two numbers of each pair. Gifts are given one at a time until
 // affection is full, so one that gave nothing would take the stack.
 Gift readGift(Fields& row, const Catalogue& catalogue) {
-    const Bounds affection{1, catalogue.limits.maxAffection};
+    const Bounds affection{1, catalogue.limits.maxAffection, kMaxAffectionFrom};
     const auto pair = [&](const char* key) {
         const Field field = row.at(key);
         const auto range = readArray<2>(field, affection);

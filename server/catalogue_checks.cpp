@@ -54,8 +54,9 @@ std::string joined(const std::vector<std::string_view>& names) {
 }  // namespace
 
 std::string Bounds::rule() const {
-    if (least == most) return fmt::format("it must be {}", least);
-    return fmt::format("it must be from {} to {}", least, most);
+    const std::string rule = least == most ? fmt::format("it must be {}", least)
+                                           : fmt::format("it must be from {} to {}", least, most);
+    return from.empty() ? rule : fmt::format("{}, by {}", rule, from);
 }
 
 void Place::refuse(std::string_view rule) const {
@@ -120,8 +121,9 @@ void Field::requireObject() const {
 
 void Field::requireCount(const Bounds& count) const {
     if (!count.holds(static_cast<std::int64_t>(json_->size()))) {
-        refuse(fmt::format("it must hold from {} to {} {}", count.least, count.most,
-                           json_->is_object() ? "fields" : "values"));
+        const std::string rule = fmt::format("it must hold from {} to {} {}", count.least, count.most,
+                                             json_->is_object() ? "fields" : "values");
+        refuse(count.from.empty() ? rule : fmt::format("{}, by {}", rule, count.from));
     }
 }
 
@@ -198,7 +200,7 @@ Bounds checkNamed(const Place& place, const Catalogue& catalogue, const Reward& 
             requireRow(place, catalogue.equipment, reward.id, "equipment");
             // Pieces that cannot be held wait in letters of a few each, so a larger amount would fill the
             // box.
-            return {1, catalogue.limits.maxEquipment};
+            return {1, catalogue.limits.maxEquipment, kMaxEquipmentFrom};
         case RewardType::kItem: requireRow(place, catalogue.items, reward.id, "item"); return kAmount;
         case RewardType::kSkin: {
             // A skin's id is its hero's with the skin's number in two more digits.

@@ -35,6 +35,8 @@ public:
 struct Bounds {
     std::int64_t least = 0;
     std::int64_t most = 0;
+    // Where an end comes from when another field sets it, as a limit of growth.json does.
+    std::string_view from;
 
     bool holds(std::int64_t value) const { return least <= value && value <= most; }
     std::string rule() const;
@@ -226,6 +228,12 @@ inline constexpr Bounds kMatchup{0, 1000};
 // A skill's values in hundredths: with a level of at most 1000, base and growth stay below 2^31.
 inline constexpr Bounds kSkillBase{0, 1'000'000};
 inline constexpr Bounds kSkillPerLevel{0, 100'000};
+
+// The limits of growth.json that bound fields of other files.
+inline constexpr std::string_view kMaxGradeFrom = "growth.json's /limits/maxGrade";
+inline constexpr std::string_view kMaxEquipmentFrom = "growth.json's /limits/maxEquipment";
+inline constexpr std::string_view kMaxStartersFrom = "growth.json's /limits/maxStarters";
+inline constexpr std::string_view kMaxAffectionFrom = "growth.json's /limits/maxAffection";
 
 // Tables are read whole at start; none needs more rows than this, and a larger count is refused before
 // anything is allocated for it.

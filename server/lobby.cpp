@@ -62,12 +62,13 @@ NewPlayer readNewPlayer(Fields& row, const Catalogue& catalogue) {
     const Field starters = row.at("starters");
     IdSpace heroes("starter");
     // Each starter leads a unit of the line-up.
-    kit.starters = starters.list({1, catalogue.limits.maxStarters}, [&](const Field& starter) {
-        const int hero = starter.number(kHeroIds);
-        requirePlayable(starter.place(), catalogue, hero);
-        heroes.claim(starter, hero);
-        return hero;
-    });
+    kit.starters =
+        starters.list({1, catalogue.limits.maxStarters, kMaxStartersFrom}, [&](const Field& starter) {
+            const int hero = starter.number(kHeroIds);
+            requirePlayable(starter.place(), catalogue, hero);
+            heroes.claim(starter, hero);
+            return hero;
+        });
     // The reinforcement tutorial asks after the player's own hero.
     if (std::ranges::count(kit.starters, kPlayerHero) == 0)
         starters.refuse(fmt::format("the player's own hero {} must be among them", kPlayerHero));

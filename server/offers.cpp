@@ -18,7 +18,7 @@ std::vector<Reward> readChoices(Fields& row, const Catalogue& catalogue) {
     if (const auto reward = row.find("reward")) return {readReward(*reward, catalogue)};
     std::vector<Reward> choices;
     if (const auto grade = row.find("heroesOfGrade")) {
-        const int wanted = grade->number({1, catalogue.limits.maxGrade});
+        const int wanted = grade->number({1, catalogue.limits.maxGrade, kMaxGradeFrom});
         for (const HeroDef& hero : catalogue.heroes)
             if (hero.playable() && hero.id != kPlayerHero && hero.grade == wanted)
                 choices.push_back({RewardType::kHero, hero.id});
@@ -31,7 +31,7 @@ std::vector<Reward> readChoices(Fields& row, const Catalogue& catalogue) {
     const std::vector<int> slots =
         slotsGiven ? slotsGiven->numbers({1, kEquipSlots}, {0, kEquipSlots - 1}) : all;
     // Pieces that cannot be held wait in letters of a few each, so a larger amount would fill the box.
-    const int amount = row.number("amount", {1, catalogue.limits.maxEquipment}, 1);
+    const int amount = row.number("amount", {1, catalogue.limits.maxEquipment, kMaxEquipmentFrom}, 1);
     for (const EquipDef& piece : catalogue.equipment)
         if (piece.grade == wanted && std::ranges::count(slots, piece.slot()) > 0)
             choices.push_back({RewardType::kEquipment, piece.id, amount});
