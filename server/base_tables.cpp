@@ -6,7 +6,7 @@ namespace sixfold::server {
 namespace {
 
 constexpr size_t kGradeSteps = 5;
-constexpr size_t kCuresPerInjury = 3;
+
 constexpr int kFormationNames = 24000;
 constexpr int kFormationDescriptions = 25000;
 

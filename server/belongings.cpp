@@ -36,7 +36,8 @@ int wornPiece(const Catalogue& catalogue, const Player& player, int heroId, int 
 }
 
 int salePrice(const Catalogue& catalogue, int fullPrice) {
-    return catalogue.limits.sellPercent * fullPrice / 100;
+    // A price may be near what an int holds; the share of it is at most the price.
+    return static_cast<int>(std::int64_t{catalogue.limits.sellPercent} * fullPrice / 100);
 }
 
 Row attributeCells(const Attributes& attributes, const std::string& prefix) {

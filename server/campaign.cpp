@@ -3,14 +3,13 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
 
 #include "server/catalogue_checks.h"
 #include "server/json_file.h"
 
 namespace sixfold::server {
 namespace {
-
-using json = CheckedJson;
 
 constexpr int kIdsPerDifficulty = 100;
 constexpr int kIdsPerDungeon = 1000;
@@ -21,85 +20,202 @@ constexpr int kDungeonTexts = 71000;  // plus 100 for each dungeon: its descript
 constexpr int kTextsPerDungeon = 100;
 constexpr int kDungeonBattlefield = 6;
 
-// The value at `step` (from 1) of `steps`, on the line through the evenly spaced points of `curve`.
-int along(const json& curve, int step, int steps) {
-    const int span = std::max(1, steps - 1);
-    const int place = (step - 1) * (static_cast<int>(curve.size()) - 1);
-    const int from = curve.at(place / span);
-    if (place % span == 0) return from;
-    const int to = curve.at(place / span + 1);
-    // Worked out in 64 bits: the step between two ints may not fit one. What lies between them does.
-    return static_cast<int>(from + (std::int64_t{to} - from) * (place % span) / span);
-}
+// A stage's number counts on across chapters below 100, the ids of one difficulty, and its name's text id
+// below its description's. The difficulties' ids stay below the first dungeon's, and a dungeon's floors
+// below its next hundred texts.
+constexpr Bounds kChapters{1, (kIdsPerDifficulty - 1) / kStagesPerChapter};
+constexpr Bounds kDifficulties{1, kIdsPerDungeon / kIdsPerDifficulty};
+constexpr Bounds kFloors{1, kTextsPerDungeon - 1};
+// The units of one side of a battle.
+constexpr Bounds kArmySize{1, 12};
+constexpr char kVillain = '*';
 
-// An army is written as one letter for each unit: a troop of the file's table, or '*' for the villain. A
-// battle with no enemy would go straight to its result.
-std::vector<Enemy> readArmy(const json& file, const std::string& letters, const std::string& name,
-                            const Enemy& villain = {}) {
-    requireNotEmpty("the army of " + name, letters.size());
-    std::vector<Enemy> army;
-    for (const char letter : letters) {
-        army.push_back(letter == '*' ? villain
-                                     : Enemy{file.at("officer"), file.at("troops").at(std::string{letter})});
+// A curve of evenly spaced points, and the value at `step` (from 1) of `steps` on the line through them.
+struct Curve {
+    std::vector<int> points;
+
+    int along(int step, int steps) const {
+        const int span = std::max(1, steps - 1);
+        const int place = (step - 1) * (static_cast<int>(points.size()) - 1);
+        const int from = points.at(place / span);
+        if (place % span == 0) return from;
+        const int to = points.at(place / span + 1);
+        // Worked out in 64 bits: the step between two ints may not fit one. What lies between them does.
+        return static_cast<int>(from + (std::int64_t{to} - from) * (place % span) / span);
     }
-    return army;
+};
+
+// What grows from stage to stage. A value on a curve lies between two of its points, so their bounds hold it.
+struct Curves {
+    Curve level, strength, cost, exp, gold;
+};
+
+Curves readCurves(const Field& field) {
+    return field.object([&](Fields& row) {
+        const auto curve = [&](const char* key, const Bounds& each) {
+            return Curve{row.numbers(key, {1, 100}, each)};
+        };
+        // Enemies may stand above the last level of the unit table, where they are taken at the last.
+        return Curves{.level = curve("level", kLevels),
+                      .strength = curve("strength", {1, 1000}),
+                      .cost = curve("cost", kPrice),
+                      .exp = curve("exp", {0, kMostHeld}),
+                      .gold = curve("gold", {0, kMostHeld})};
+    });
 }
 
-// The officer leads every troop, and each chapter's villain the army of its last stage.
-void checkEnemies(const json& file, const Catalogue& catalogue) {
-    requireRow("the officer", catalogue.heroes, file.at("officer").get<int>(), "hero");
-    for (const json& soldierClass : file.at("troops"))
-        requireRow("the troops", catalogue.classes, soldierClass.get<int>(), "soldier class");
-    int chapter = 0;
-    for (const json& outline : file.at("chapters")) {
-        const std::string name = fmt::format("the villain of chapter {}", ++chapter);
-        requireRow(name, catalogue.heroes, outline.at("villain").at(0).get<int>(), "hero");
-        requireRow(name, catalogue.classes, outline.at("villain").at(1).get<int>(), "soldier class");
-    }
+// A possible prize as written: its reward, the places it is given at, and how its amount grows.
+struct DropLine {
+    Drop drop;
+    int from = 1, to = 0;
+    bool grows = false;
+};
+
+DropLine readDropLine(Fields& row, const Catalogue& catalogue, const Bounds& places, const Bounds& chance) {
+    DropLine line{
+        .drop = {.reward = readReward(row.at("reward"), catalogue), .chance = row.number("chance", chance)},
+        .from = row.number("from", places, static_cast<int>(places.least)),
+        .to = row.number("to", places, static_cast<int>(places.most)),
+        .grows = row.flag("grows", false)};
+    if (line.to < line.from) row.at("to").refuse(fmt::format("it must be at least /from, {}", line.from));
+    line.drop.most = row.number("most", kAmount, line.drop.reward.amount);
+    if (line.drop.most < line.drop.reward.amount)
+        row.at("most").refuse(
+            fmt::format("it must be at least the reward's amount, {}", line.drop.reward.amount));
+    return line;
 }
 
-// The drops whose range "from" to "to" holds the stage, with their amounts multiplied in 64 bits.
-std::vector<Drop> readDrops(const json& drops, int place, int multiplier, const std::string& name) {
+// The drops whose places hold `place`, with their amounts multiplied in 64 bits.
+std::vector<Drop> dropsAt(const Field& field, const std::vector<DropLine>& lines, int place, int multiplier) {
     std::vector<Drop> chosen;
-    for (const json& entry : drops) {
-        if (place < entry.value("from", place) || place > entry.value("to", place)) continue;
-        Drop drop{entry.at("reward"), 0, entry.at("chance")};
-        const std::int64_t factor = std::int64_t{multiplier} * (entry.value("grows", false) ? place : 1);
-        const std::string amount =
-            fmt::format("the amount of {} from {}", spellingOf(drop.reward.type).name, name);
-        drop.most = fitted(amount, entry.value("most", drop.reward.amount) * factor);
-        drop.reward.amount = fitted(amount, drop.reward.amount * factor);
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const DropLine& line = lines[index];
+        if (place < line.from || place > line.to) continue;
+        const std::int64_t factor = std::int64_t{multiplier} * (line.grows ? place : 1);
+        Drop drop = line.drop;
+        const std::int64_t most = drop.most * factor;
+        // What a win gives is never refused, so a player must be able to hold it.
+        if (!kAmount.holds(most)) {
+            field[index].refuse(fmt::format("at place {}, times {}, it gives up to {}: {}", place, factor,
+                                            most, kAmount.rule()));
+        }
+        drop.most = static_cast<int>(most);
+        drop.reward.amount = static_cast<int>(drop.reward.amount * factor);
         chosen.push_back(drop);
     }
     return chosen;
 }
 
+std::vector<DropLine> readDropLines(const Field& field, const Catalogue& catalogue, const Bounds& places,
+                                    const Bounds& chance) {
+    return field.list(kRows, [&](const Field& line) {
+        return line.object([&](Fields& row) { return readDropLine(row, catalogue, places, chance); });
+    });
+}
+
+// An army is written as one letter for each unit: a troop of the file's table, or '*' for the villain. A
+// battle with no enemy would go straight to its result.
+struct Armies {
+    int officer = kNone;
+    std::map<char, int> troops;  // soldier classes by letter
+
+    std::vector<Enemy> read(const Field& field, bool villainAllowed, const Enemy& villain = {}) const {
+        const std::string letters = field.text(static_cast<std::size_t>(kArmySize.most));
+        if (letters.empty()) field.refuse(fmt::format("it must name from 1 to {} units", kArmySize.most));
+        std::vector<Enemy> army;
+        for (const char letter : letters) {
+            if (letter == kVillain && villainAllowed) {
+                army.push_back(villain);
+            } else if (const auto troop = troops.find(letter); troop != troops.end()) {
+                army.push_back({officer, troop->second});
+            } else {
+                field.refuse(fmt::format("'{}' is no troop of /troops{}", letter,
+                                         villainAllowed ? ", nor '*' for the villain" : ""));
+            }
+        }
+        return army;
+    }
+};
+
+Armies readArmies(Fields& fields, const Catalogue& catalogue) {
+    Armies armies;
+    const Field officer = fields.at("officer");
+    armies.officer = requireRow(officer.place(), catalogue.heroes, officer.number(kHeroIds), "hero").id;
+    fields.at("troops").members({1, 26}, [&](const std::string& letter, const Field& troop) {
+        if (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'Z')
+            troop.refuse("a troop is named by one capital letter");
+        armies.troops[letter[0]] =
+            requireRow(troop.place(), catalogue.classes, troop.number(kSmallIds), "soldier class").id;
+    });
+    return armies;
+}
+
+// The rank reward grows with the difficulty, and every rank reward is given, so each must be holdable.
+Reward readRankReward(const Field& field, const Catalogue& catalogue, int difficulties) {
+    const Reward reward = readReward(field, catalogue);
+    const std::int64_t most = std::int64_t{reward.amount} * difficulties;
+    if (!kAmount.holds(most))
+        field.refuse(fmt::format("at the hardest difficulty it gives {}: {}", most, kAmount.rule()));
+    return reward;
+}
+
+struct Chapter {
+    Enemy villain;
+    std::vector<std::vector<Enemy>> armies;  // by place
+    std::map<int, Reward> firstWins;         // by place
+    Field drops;
+    std::vector<DropLine> lines;
+};
+
+constexpr Bounds kPlaces{1, kStagesPerChapter};
+
+Chapter readChapter(Fields& row, const Armies& armies, const Catalogue& catalogue) {
+    const Field villain = row.at("villain");
+    villain.size({2, 2});
+    Chapter chapter{
+        .villain = {requireRow(villain[0].place(), catalogue.heroes, villain[0].number(kHeroIds), "hero").id,
+                    requireRow(villain[1].place(), catalogue.classes, villain[1].number(kSmallIds),
+                               "soldier class")
+                        .id},
+        .drops = row.at("drops")};
+    chapter.armies =
+        row.at("armies").list(Bounds{kStagesPerChapter, kStagesPerChapter},
+                              [&](const Field& army) { return armies.read(army, true, chapter.villain); });
+    row.at("firstWins").members({0, kStagesPerChapter}, [&](const std::string& place, const Field& reward) {
+        const int number = std::atoi(place.c_str());
+        if (place != std::to_string(number) || !kPlaces.holds(number))
+            reward.refuse(
+                fmt::format("a first win is named by its stage's place, from 1 to {}", kStagesPerChapter));
+        chapter.firstWins[number] = readReward(reward, catalogue);
+    });
+    chapter.lines = readDropLines(chapter.drops, catalogue, kPlaces, kPercent);
+    return chapter;
+}
+
 // A dungeon floor draws among its drops by weight, and every drop rolls its amount within its range.
-void requireDrawable(const Stage& stage, const std::string& name, const Catalogue& catalogue) {
-    if (stage.dungeon != 0) {
-        requireWeights("the drops of " + name, stage.drops, [](const Drop& drop) { return drop.chance; });
-    }
-    for (const Drop& drop : stage.drops) {
-        requireReward("the drops of " + name, catalogue, drop.reward);
-        requireRange(fmt::format("the amount of {} from {}", spellingOf(drop.reward.type).name, name),
-                     drop.reward.amount, drop.most);
-    }
+void requireDrawable(const Stage& stage, const std::string& name) {
+    if (stage.dungeon != 0) requireWeights(name, stage.drops, [](const Drop& drop) { return drop.chance; });
 }
 
-void applyCurves(Stage& stage, const json& curves, int steps) {
-    const auto valueOf = [&](const char* name) { return along(curves.at(name), stage.number, steps); };
-    stage.level = valueOf("level");
-    stage.strength = valueOf("strength");
-    stage.cost = valueOf("cost");
-    stage.exp = valueOf("exp");
-    stage.gold = valueOf("gold");
+void applyCurves(Stage& stage, const Curves& curves, int steps) {
+    stage.level = curves.level.along(stage.number, steps);
+    stage.strength = curves.strength.along(stage.number, steps);
+    stage.cost = curves.cost.along(stage.number, steps);
+    stage.exp = curves.exp.along(stage.number, steps);
+    stage.gold = curves.gold.along(stage.number, steps);
 }
 
-Stage campaignStage(const json& file, const Catalogue& catalogue, int difficulty, int number) {
+struct Outline {
+    std::vector<Curves> difficulties;
+    std::vector<Chapter> chapters;
+    Reward rankReward, chapterRankReward;
+};
+
+Stage campaignStage(const Outline& outline, int difficulty, int number) {
     const int chapterIndex = (number - 1) / kStagesPerChapter;
     const int place = (number - 1) % kStagesPerChapter + 1;
     const bool endsChapter = place == kStagesPerChapter;
-    const json& chapter = file.at("chapters").at(chapterIndex);
+    const Chapter& chapter = outline.chapters[chapterIndex];
     Stage stage{.id = difficulty * kIdsPerDifficulty + number,
                 .chapter = chapterIndex + 1,
                 .number = number,
@@ -107,19 +223,12 @@ Stage campaignStage(const json& file, const Catalogue& catalogue, int difficulty
                 .name = kStageNames + number,
                 .description = kStageDescriptions + number,
                 .battlefield = chapterIndex};
-    applyCurves(stage, file.at("difficulties").at(difficulty),
-                static_cast<int>(file.at("chapters").size()) * kStagesPerChapter);
-    const Enemy villain{chapter.at("villain").at(0), chapter.at("villain").at(1)};
-    const std::string outline = fmt::format("stage {} of chapter {}", place, stage.chapter);
-    stage.enemies = readArmy(file, chapter.at("armies").at(place - 1), outline, villain);
-    const std::string name = fmt::format("{} at difficulty {}", outline, difficulty);
-    stage.drops = readDrops(chapter.at("drops"), place, difficulty + 1, name);
-    requireDrawable(stage, name, catalogue);
-    const char* rankReward = endsChapter ? "chapterRankReward" : "rankReward";
-    Reward forRank = file.at(rankReward).get<Reward>();
-    const std::string rankName = fmt::format("the {} at difficulty {}", rankReward, difficulty);
-    forRank.amount = fitted(rankName, std::int64_t{forRank.amount} * (difficulty + 1));
-    requireReward(rankName, catalogue, forRank);
+    applyCurves(stage, outline.difficulties[difficulty],
+                static_cast<int>(outline.chapters.size()) * kStagesPerChapter);
+    stage.enemies = chapter.armies[place - 1];
+    stage.drops = dropsAt(chapter.drops, chapter.lines, place, difficulty + 1);
+    Reward forRank = endsChapter ? outline.chapterRankReward : outline.rankReward;
+    forRank.amount *= difficulty + 1;
     stage.bestRankReward = forRank;
     if (number > 1) stage.winFirst.push_back(stage.id - 1);
 
@@ -129,52 +238,67 @@ Stage campaignStage(const json& file, const Catalogue& catalogue, int difficulty
     }
     if (place == 1) stage.openingScenario = kFirstChapterScenario + 2 * chapterIndex;
     if (endsChapter) stage.closingScenario = kFirstChapterScenario + 2 * chapterIndex + 1;
-    if (const json& firstWins = chapter.at("firstWins"); firstWins.contains(std::to_string(place))) {
-        stage.firstWinReward = firstWins.at(std::to_string(place)).get<Reward>();
-        requireReward("the first win of " + outline, catalogue, *stage.firstWinReward);
-    }
+    if (const auto firstWin = chapter.firstWins.find(place); firstWin != chapter.firstWins.end())
+        stage.firstWinReward = firstWin->second;
     return stage;
 }
 
-Stage dungeonFloor(const json& file, const Catalogue& catalogue, int dungeon, int floor) {
-    const json& outline = file.at("dungeons").at(dungeon - 1);
-    const int floors = static_cast<int>(outline.at("armies").size());
-    const int texts = kDungeonTexts + dungeon * kTextsPerDungeon;
-    Stage stage{.id = dungeon * kIdsPerDungeon + floor,
-                .dungeon = dungeon,
-                .chapter = 1,
-                .number = floor,
-                .difficulty = (floor - 1) * static_cast<int>(file.at("difficulties").size()) / floors,
-                .name = texts + floor,
-                .description = texts,
-                .battlefield = kDungeonBattlefield};
-    applyCurves(stage, file.at("floors"), floors);
-    const std::string name = fmt::format("floor {} of dungeon {}", floor, dungeon);
-    stage.enemies = readArmy(file, outline.at("armies").at(floor - 1), name);
-    stage.drops = readDrops(outline.at("drops"), floor, 1, name);
-    requireDrawable(stage, name, catalogue);
-    if (floor > 1) stage.winFirst.push_back(stage.id - 1);
-    return stage;
+void readDungeon(const Field& field, int dungeon, const Armies& armies, const Curves& curves,
+                 int difficulties, const Catalogue& catalogue, Campaign& out) {
+    field.object([&](Fields& row) {
+        const std::vector<std::vector<Enemy>> floors =
+            row.at("armies").list(kFloors, [&](const Field& army) { return armies.read(army, false); });
+        const Field drops = row.at("drops");
+        const int count = static_cast<int>(floors.size());
+        const std::vector<DropLine> lines = readDropLines(drops, catalogue, {1, count}, kWeight);
+        const int texts = kDungeonTexts + dungeon * kTextsPerDungeon;
+        for (int floor = 1; floor <= count; ++floor) {
+            Stage stage{.id = dungeon * kIdsPerDungeon + floor,
+                        .dungeon = dungeon,
+                        .chapter = 1,
+                        .number = floor,
+                        .difficulty = (floor - 1) * difficulties / count,
+                        .name = texts + floor,
+                        .description = texts,
+                        .battlefield = kDungeonBattlefield};
+            applyCurves(stage, curves, count);
+            stage.enemies = floors[floor - 1];
+            stage.drops = dropsAt(drops, lines, floor, 1);
+            requireDrawable(stage,
+                            fmt::format("{}: {} on floor {}", drops.place().file, drops.pointer(), floor));
+            if (floor > 1) stage.winFirst.push_back(stage.id - 1);
+            out.stages.push_back(stage);
+        }
+    });
 }
 
-Campaign readCampaign(const json& file, const Catalogue& catalogue) {
-    // The map opens on the first stage of the campaign.
-    requireNotEmpty("the table of chapters", file.at("chapters").size());
-    requireNotEmpty("the table of difficulties", file.at("difficulties").size());
-    checkEnemies(file, catalogue);
-    Campaign campaign{.chapters = static_cast<int>(file.at("chapters").size())};
-    campaign.lastScenario = kFirstChapterScenario + 2 * campaign.chapters - 1;
-    for (int difficulty = 0; difficulty < std::ssize(file.at("difficulties")); ++difficulty) {
-        for (int number = 1; number <= campaign.chapters * kStagesPerChapter; ++number) {
-            campaign.stages.push_back(campaignStage(file, catalogue, difficulty, number));
+Campaign readCampaign(const Field& file, const Catalogue& catalogue) {
+    return file.object([&](Fields& fields) {
+        const Armies armies = readArmies(fields, catalogue);
+        Outline outline{.difficulties =
+                            fields.at("difficulties").list(kDifficulties, [&](const Field& curves) {
+                                return readCurves(curves);
+                            })};
+        const int difficulties = static_cast<int>(outline.difficulties.size());
+        outline.rankReward = readRankReward(fields.at("rankReward"), catalogue, difficulties);
+        outline.chapterRankReward = readRankReward(fields.at("chapterRankReward"), catalogue, difficulties);
+        // The map opens on the first stage of the campaign.
+        outline.chapters = fields.at("chapters").list(kChapters, [&](const Field& chapter) {
+            return chapter.object([&](Fields& row) { return readChapter(row, armies, catalogue); });
+        });
+        Campaign campaign{.chapters = static_cast<int>(outline.chapters.size())};
+        campaign.lastScenario = kFirstChapterScenario + 2 * campaign.chapters - 1;
+        for (int difficulty = 0; difficulty < difficulties; ++difficulty) {
+            for (int number = 1; number <= campaign.chapters * kStagesPerChapter; ++number)
+                campaign.stages.push_back(campaignStage(outline, difficulty, number));
         }
-    }
-    for (int dungeon = 1; dungeon <= kDungeonCount; ++dungeon) {
-        for (int floor = 1; floor <= std::ssize(file.at("dungeons").at(dungeon - 1).at("armies")); ++floor) {
-            campaign.stages.push_back(dungeonFloor(file, catalogue, dungeon, floor));
-        }
-    }
-    return campaign;
+        const Curves floors = readCurves(fields.at("floors"));
+        const Field dungeons = fields.at("dungeons");
+        dungeons.size({kDungeonCount, kDungeonCount});
+        for (int dungeon = 1; dungeon <= kDungeonCount; ++dungeon)
+            readDungeon(dungeons[dungeon - 1], dungeon, armies, floors, difficulties, catalogue, campaign);
+        return campaign;
+    });
 }
 
 }  // namespace
@@ -214,8 +338,8 @@ int Campaign::highestOpenStage(const Player& player) const {
 
 Campaign loadCampaign(const std::filesystem::path& folder, const Catalogue& catalogue) {
     Campaign campaign;
-    readJsonFile(folder / "campaign.json",
-                 [&](const json& file) { campaign = readCampaign(file, catalogue); });
+    readCatalogueFile(folder, "campaign.json",
+                      [&](const Field& file) { campaign = readCampaign(file, catalogue); });
     return campaign;
 }
 

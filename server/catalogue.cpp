@@ -3,254 +3,400 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "server/catalogue_checks.h"
 #include "server/json_file.h"
 
 namespace sixfold::server {
-
-using json = CheckedJson;
-
 namespace {
 
 // Small groups of numbers are written as arrays, in the order of their fields, to keep a row on one line.
-// They are read by named functions rather than from_json: saves write some of the same types as objects,
-// and two conversions of one type would clash between the files that instantiate them.
-Attributes readAttributes(const json& row) {
-    return {row.at(0), row.at(1), row.at(2), row.at(3)};
+template <std::size_t N>
+std::array<int, N> readArray(const Field& field, const Bounds& each) {
+    const std::vector<int> values = field.numbers({N, N}, each);
+    std::array<int, N> array{};
+    std::ranges::copy(values, array.begin());
+    return array;
 }
 
-BattleStats readBattleStats(const json& row) {
-    return {row.at(0), row.at(1), row.at(2), row.at(3), row.at(4),
-            row.at(5), row.at(6), row.at(7), row.at(8)};
+Attributes readAttributes(const Field& field) {
+    const auto [str, wis, dex, luk] = readArray<4>(field, kAttribute);
+    return {str, wis, dex, luk};
 }
 
-SoulPrice readSoulPrice(const json& row) {
-    return {row.at(0), row.at(1), row.at(2)};
+BattleStats readBattleStats(const Field& field) {
+    const auto v = readArray<9>(field, kClassStat);
+    return {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]};
 }
 
-std::vector<SoulPrice> readSoulPrices(const json& rows) {
-    std::vector<SoulPrice> prices;
-    for (const json& row : rows) prices.push_back(readSoulPrice(row));
-    return prices;
+SoulPrice readSoulPrice(const Field& field) {
+    const auto [souls, epicSouls, runes] = readArray<3>(field, kPrice);
+    return {souls, epicSouls, runes};
 }
 
 constexpr int kFirstEquipment = 1000;
 constexpr int kIdsPerType = 10;
+// Jobs are drawn from a few icons.
+constexpr Bounds kJobs{0, 9};
+// Tenths of a second.
+constexpr Bounds kSkillTime{0, 36'000};
+// A weapon's distances in field units and its time in tenths of a second.
+constexpr Bounds kReach{0, 10'000};
 
-HeroDef readHero(const json& row) {
-    HeroDef hero{.id = row.at("id"),
-                 .grade = row.at("grade"),
-                 .job = row.at("job"),
-                 .sex = row.at("sex"),
-                 .soldierClass = row.at("soldierClass"),
-                 .skill = row.at("skill"),
-                 .attributes = readAttributes(row.at("attributes")),
-                 .soulItem = row.value("soul", -1),
-                 .favouriteGift = row.value("gift", -1)};
-    const int pictures = row.value("pictures", 2);
-    const int skins = row.value("skins", 1);
+// Cross-references into a file that is read later are checked once the whole catalogue is in.
+using Later = std::vector<std::function<void(const Catalogue&)>>;
+
+HeroDef readHero(Fields& row, const Catalogue& out, Later& later) {
+    const Field grade = row.at("grade");
+    HeroDef hero{.id = row.number("id", kHeroIds),
+                 .grade = grade.number(kGrades),
+                 .job = row.number("job", kJobs),
+                 .sex = row.number("sex", {0, 1}),
+                 .attributes = readAttributes(row.at("attributes"))};
+    const Field soldiers = row.at("soldierClass");
+    hero.soldierClass =
+        requireRow(soldiers.place(), out.classes, soldiers.number(kSmallIds), "soldier class").id;
+    const Field skill = row.at("skill");
+    hero.skill = requireRow(skill.place(), out.skills, skill.number(kSmallIds), "skill").id;
+    if (const auto soul = row.find("soul")) {
+        hero.soulItem = soul->number(kItemIds);
+        // A hero is promoted and exchanged at its grade's prices, paid in its souls.
+        later.push_back([place = grade.place(), id = hero.grade](const Catalogue& catalogue) {
+            requireRow(place, catalogue.grades, id, "grade");
+        });
+    }
+    later.push_back([place = grade.place(), id = hero.grade](const Catalogue& catalogue) {
+        if (id > catalogue.limits.maxGrade)
+            place.refuse(Bounds{1, catalogue.limits.maxGrade, kMaxGradeFrom}.rule());
+    });
+    if (const auto gift = row.find("gift")) {
+        hero.favouriteGift = gift->number(kItemIds);
+        later.push_back([place = gift->place(), id = hero.favouriteGift](const Catalogue& catalogue) {
+            requireRow(place, catalogue.gifts, id, "gift");
+        });
+    }
+    const int pictures = row.number("pictures", {0, 2}, 2);
     // A hero is shown in its first skin wherever no player has chosen one.
-    requireAbove0(fmt::format("the number of skins of hero {}", hero.id), skins);
+    const int skins = row.number("skins", kSkinCount, 1);
     for (int number = 0; number < skins; ++number)
         hero.skins.push_back({hero.id, number, pictures >= 1, pictures >= 2});
     return hero;
 }
 
-void readHeroes(const json& file, Catalogue& out) {
-    for (const json& row : file.at("heroes")) out.heroes.push_back(readHero(row));
-    for (const json& row : file.at("skills"))
-        out.skills.push_back({row.at("id"), row.at("base"), row.at("perLevel"), row.at("firstTime"),
-                              row.at("reuseTime"), row.at("duration")});
+SkillDef readSkill(Fields& row) {
+    return {.id = row.number("id", kSmallIds),
+            .base = readArray<2>(row.at("base"), kSkillBase),
+            .perLevel = readArray<2>(row.at("perLevel"), kSkillPerLevel),
+            .firstTime = row.number("firstTime", kSkillTime),
+            // A skill that is ready again at once would be used on every step of a fight.
+            .reuseTime = row.number("reuseTime", {1, kSkillTime.most}),
+            .duration = row.number("duration", kSkillTime)};
 }
 
-void readSoldiers(const json& file, Catalogue& out) {
-    for (const json& row : file.at("types"))
-        out.soldierTypes.push_back({row.at("id"), row.at("formations"), row.at("attack"), row.at("defence")});
-    std::map<std::string, Weapon> weapons;
-    for (const json& row : file.at("weapons"))
-        weapons[row.at("name")] = {row.at("atkKind"), row.at("atkStyle"),    row.at("atkType"),
-                                   row.at("hitType"), row.at("searchRange"), row.at("searchPosX"),
-                                   row.at("range"),   row.at("time"),        row.at("sizeX"),
-                                   row.at("sizeZ"),   row.at("posX")};
-    for (const json& row : file.at("classes"))
-        out.classes.push_back({row.at("id"), row.at("type"), row.at("tier"), row.at("power"),
-                               readBattleStats(row.at("stats")), weapons.at(row.at("weapon"))});
-    for (const json& row : file.at("changes"))
-        out.classChanges.push_back({row.at("from"), row.at("to"), row.at("level"), row.at("gold")});
-    for (const SoldierClass& soldiers : out.classes)
-        requireRow(fmt::format("soldier class {}", soldiers.id), out.soldierTypes, soldiers.type,
-                   "soldier type");
-    int number = 0;
-    for (const ClassChange& change : out.classChanges) {
-        const std::string name = fmt::format("class change {}", ++number);
-        requireRow(name, out.classes, change.from, "soldier class");
-        requireRow(name, out.classes, change.to, "soldier class");
+// Each row of `list` read by `read`, whose id must be new to `ids`.
+template <typename Row, typename Read>
+std::vector<Row> readRows(const Field& list, IdSpace& ids, Read read) {
+    return list.list(kSomeRows, [&](const Field& field) {
+        return field.object([&](Fields& row) {
+            Row value = read(row);
+            ids.claim(row.at("id"), value.id);
+            return value;
+        });
+    });
+}
+
+template <typename Row, typename Read>
+void readTable(const Field& list, Table<Row>& out, std::string kind, Read read) {
+    IdSpace ids(std::move(kind));
+    std::vector<Row> rows = readRows<Row>(list, ids, read);
+    out.assign(rows.begin(), rows.end());
+}
+
+void readHeroes(const Field& file, Catalogue& out, Later& later) {
+    file.object([&](Fields& fields) {
+        readTable(fields.at("skills"), out.skills, "skill", readSkill);
+        readTable(fields.at("heroes"), out.heroes, "hero",
+                  [&](Fields& row) { return readHero(row, out, later); });
+    });
+}
+
+SoldierType readSoldierType(Fields& row) {
+    // A type's attack and defence are looked up by the other type's id.
+    return {.id = row.number("id", {0, kSoldierTypes - 1}),
+            .formations = readArray<kFormations>(row.at("formations"), {0, 1}),
+            .attack = readArray<kSoldierTypes>(row.at("attack"), kMatchup),
+            .defence = readArray<kSoldierTypes>(row.at("defence"), kMatchup)};
+}
+
+Weapon readWeapon(Fields& row) {
+    return {.atkKind = row.number("atkKind", {0, 1}),
+            .atkStyle = row.number("atkStyle", {0, 2}),
+            .atkType = row.number("atkType", {0, 1}),
+            .hitType = row.number("hitType", {0, 1}),
+            .searchRange = row.number("searchRange", kReach),
+            .searchPosX = row.number("searchPosX", kReach),
+            .range = row.number("range", kReach),
+            // A blow that takes no time would be struck on every step of a fight.
+            .time = row.number("time", {1, kReach.most}),
+            .sizeX = row.number("sizeX", kReach),
+            .sizeZ = row.number("sizeZ", kReach),
+            .posX = row.number("posX", kReach)};
+}
+
+void readSoldiers(const Field& file, Catalogue& out) {
+    file.object([&](Fields& fields) {
+        readTable(fields.at("types"), out.soldierTypes, "soldier type", readSoldierType);
+        // Classes name their weapon.
+        std::vector<std::pair<std::string, Weapon>> named;
+        fields.at("weapons").list(kSomeRows, [&](const Field& field) {
+            return field.object([&](Fields& row) {
+                const Field name = row.at("name");
+                std::string text = name.text(kShortName);
+                if (std::ranges::count(named, text, &std::pair<std::string, Weapon>::first) > 0)
+                    name.refuse("another weapon has that name");
+                named.emplace_back(std::move(text), readWeapon(row));
+                return 0;
+            });
+        });
+        std::vector<Word<Weapon>> weapons;
+        weapons.reserve(named.size());
+        for (const auto& [name, weapon] : named) weapons.push_back({name, weapon});
+        readTable(fields.at("classes"), out.classes, "soldier class", [&](Fields& row) {
+            const Field type = row.at("type");
+            return SoldierClass{
+                .id = row.number("id", kSmallIds),
+                .type = requireRow(type.place(), out.soldierTypes, type.number(kSmallIds), "soldier type").id,
+                .tier = row.number("tier", {0, 9}),
+                .power = row.number("power", kClassStat),
+                .stats = readBattleStats(row.at("stats")),
+                .weapon = row.at("weapon").word<Weapon>(weapons)};
+        });
+        out.classChanges = fields.at("changes").list(kRows, [&](const Field& field) {
+            return field.object([&](Fields& row) {
+                const auto soldierClass = [&](const char* key) {
+                    const Field value = row.at(key);
+                    return requireRow(value.place(), out.classes, value.number(kSmallIds), "soldier class")
+                        .id;
+                };
+                return ClassChange{.from = soldierClass("from"),
+                                   .to = soldierClass("to"),
+                                   .level = row.number("level", kLevels),
+                                   .gold = row.number("gold", kPrice)};
+            });
+        });
+    });
+}
+
+constexpr Word<ItemKind> kItemKinds[] = {
+    {"manual", ItemKind::kManual}, {"stone", ItemKind::kStone},   {"medicine", ItemKind::kMedicine},
+    {"tome", ItemKind::kTome},     {"supply", ItemKind::kSupply}, {"soul", ItemKind::kSoul},
+    {"ring", ItemKind::kRing},     {"gift", ItemKind::kGift},     {"valuable", ItemKind::kValuable}};
+constexpr Word<ItemUse> kItemUses[] = {{"", ItemUse::kNothing},
+                                       {"gold", ItemUse::kGold},
+                                       {"stamina", ItemUse::kStamina},
+                                       {"chest", ItemUse::kChest},
+                                       {"summon", ItemUse::kSummon}};
+
+ItemDef readItem(Fields& row, Later& later) {
+    ItemDef item{.id = row.number("id", kItemIds),
+                 .kind = row.word<ItemKind>("kind", kItemKinds),
+                 .price = row.number("price", kPrice),
+                 .use = row.word<ItemUse>("use", kItemUses, ItemUse::kNothing)};
+    // A manual that teaches nothing would be drilled through a whole stack in one press, and a use that gives
+    // nothing would take the items for it.
+    const bool gives = item.kind == ItemKind::kManual || item.use != ItemUse::kNothing;
+    item.value = row.number("value", {gives ? 1 : 0, kMostHeld}, 0);
+    if (gives && item.value == 0) row.at("value");
+    if (item.use == ItemUse::kChest) {
+        // All the chests of one use are opened at once, each with room kept in the armoury for a piece.
+        later.push_back([place = row.at("value").place(), value = item.value](const Catalogue& catalogue) {
+            if (value > catalogue.limits.maxEquipment)
+                place.refuse(Bounds{1, catalogue.limits.maxEquipment, kMaxEquipmentFrom}.rule());
+        });
     }
+    return item;
 }
 
-void readItems(const json& file, Catalogue& out) {
-    using enum ItemKind;
-    const std::map<std::string, ItemKind> kinds{
-        {"manual", kManual}, {"stone", kStone},   {"medicine", kMedicine},
-        {"tome", kTome},     {"supply", kSupply}, {"soul", kSoul},
-        {"ring", kRing},     {"gift", kGift},     {"valuable", kValuable}};
-    const std::map<std::string, ItemUse> uses{{"", ItemUse::kNothing},
-                                              {"gold", ItemUse::kGold},
-                                              {"stamina", ItemUse::kStamina},
-                                              {"chest", ItemUse::kChest},
-                                              {"summon", ItemUse::kSummon}};
-    for (const json& row : file.at("items")) {
-        out.items.push_back({row.at("id"), kinds.at(row.at("kind")), row.at("price"), row.value("value", 0),
-                             uses.at(row.value("use", ""))});
-        const ItemDef& item = out.items.back();
-        // A manual that teaches nothing would be drilled through a whole stack in one press, and a use that
-        // gives nothing would take the items for it.
-        if (item.kind == kManual || item.use != ItemUse::kNothing)
-            requireAbove0(fmt::format("the value of item {}", item.id), item.value);
-    }
-    const int soulPrice = file.at("soulPricePerGrade");
-    for (const HeroDef& hero : out.heroes)
-        if (hero.playable()) {
-            const int price = fitted(fmt::format("the price of the souls of hero {}", hero.id),
-                                     std::int64_t{soulPrice} * hero.grade);
-            out.items.push_back({hero.soulItem, kSoul, price});
-        }
-    // A second copy of a hero brings them.
-    requireRow("the epic souls", out.items, kEpicSoul, "item");
-}
-
-// A piece's bonus is its type's bonus for each grade, worked out in 64 bits.
-Attributes bonusAt(const Attributes& perGrade, int grade, const std::string& table) {
-    const auto times = [&](int value) { return fitted(table, std::int64_t{value} * grade); };
-    return {times(perGrade.str), times(perGrade.wis), times(perGrade.dex), times(perGrade.luk)};
-}
-
-// Each row is a type of equipment, and yields one piece for every grade that has a price.
-void readEquipment(const json& file, Catalogue& out) {
-    // A type's pieces are numbered by grade within its ten ids.
-    requireAtMost("the number of equipment grades", std::ssize(file.at("equipmentPrices")), kIdsPerType - 1);
+// Each row is a type of equipment, and yields one piece for every grade that has a price. A type's pieces
+// are numbered by grade within its ten ids.
+void readEquipment(Fields& fields, Catalogue& out) {
+    const std::vector<int> prices = fields.numbers("equipmentPrices", {1, kIdsPerType - 1}, kPrice);
     int firstOfType = kFirstEquipment;
-    for (const json& row : file.at("equipment")) {
-        const Attributes bonus = readAttributes(row.at("bonusPerGrade"));
-        int grade = 0;
-        for (const int price : file.at("equipmentPrices")) {
-            ++grade;
-            const int id = firstOfType + grade;
-            out.equipment.push_back({id, row.at("type"), grade, price,
-                                     bonusAt(bonus, grade, fmt::format("the bonus of equipment {}", id)),
-                                     row.at("jobs")});
+    // A piece's name is 34000 plus its id, below the descriptions' 36000.
+    const std::vector<int> types = fields.at("equipment").list({0, 99}, [&](const Field& field) {
+        return field.object([&](Fields& row) {
+            const int type = row.number("type", kEquipmentTypes);
+            const Attributes perGrade = readAttributes(row.at("bonusPerGrade"));
+            const std::vector<int> jobs = row.numbers("jobs", {1, kJobs.most + 1}, kJobs);
+            for (int grade = 1; grade <= std::ssize(prices); ++grade) {
+                // Bonus and grade are bounded so that the product stays within an attribute's bounds.
+                const Attributes bonus{perGrade.str * grade, perGrade.wis * grade, perGrade.dex * grade,
+                                       perGrade.luk * grade};
+                out.equipment.push_back({firstOfType + grade, type, grade, prices[grade - 1], bonus, jobs});
+            }
+            firstOfType += kIdsPerType;
+            return type;
+        });
+    });
+}
+
+void readItems(const Field& file, Catalogue& out, Later& later) {
+    file.object([&](Fields& fields) {
+        IdSpace items("item");
+        const std::vector<ItemDef> rows =
+            readRows<ItemDef>(fields.at("items"), items, [&](Fields& row) { return readItem(row, later); });
+        out.items.assign(rows.begin(), rows.end());
+        const Field soulPrice = fields.at("soulPricePerGrade");
+        const int perGrade = soulPrice.number(kPrice);
+        // A hero's souls are items of their own, paid and counted by their id.
+        int index = 0;
+        for (const HeroDef& hero : out.heroes) {
+            if (hero.playable()) {
+                items.claim(Place{"heroes.json", fmt::format("/heroes/{}/soul", index),
+                                  std::to_string(hero.soulItem)},
+                            hero.soulItem);
+                const std::int64_t price = std::int64_t{perGrade} * hero.grade;
+                if (!kPrice.holds(price)) {
+                    soulPrice.refuse(fmt::format("the souls of hero {}, of grade {}, would cost {}: {}",
+                                                 hero.id, hero.grade, price, kPrice.rule()));
+                }
+                out.items.push_back({hero.soulItem, ItemKind::kSoul, static_cast<int>(price)});
+            }
+            ++index;
         }
-        firstOfType += kIdsPerType;
+        // A second copy of a hero brings them.
+        requireRow(fields.at("items").place(), out.items, kEpicSoul, "the epic soul item");
+        readEquipment(fields, out);
+    });
+}
+
+Limits readLimits(Fields& row) {
+    return {.maxGrade = row.number("maxGrade", kGrades),
+            .maxRein = row.number("maxRein", kReinforcements),
+            // Affection is shown as a share of its most.
+            .maxAffection = row.number("maxAffection", kAffection),
+            // A unit of the line-up stands on one of the battlefield's six starting places.
+            .maxStarters = row.number("maxStarters", {1, 6}),
+            .mainHeroShare = row.number("mainHeroShare", kPercent),
+            .subHeroShare = row.number("subHeroShare", kPercent),
+            // Pieces kept for a player wait in letters of at most this many, and the armoury is listed whole.
+            .maxEquipment = row.number("maxEquipment", {1, 1000}),
+            // A sale pays at most the price.
+            .sellPercent = row.number("sellPercent", kPercent)};
+}
+
+// A unit's level opens its sub hero slots one by one, and a unit has room for three.
+std::vector<UnitLevel> readLevels(Fields& fields) {
+    const Field opening = fields.at("subSlotLevels");
+    const std::vector<int> slotLevels = opening.numbers({0, kSubHeroSlots}, kLevels);
+    if (!std::ranges::is_sorted(slotLevels)) opening.refuse("the levels must rise from slot to slot");
+    std::vector<UnitLevel> levels;
+    for (const int exp : fields.numbers("levelExp", kLevels, kAmount)) {
+        const int level = static_cast<int>(levels.size()) + 1;
+        levels.push_back(
+            {exp, static_cast<int>(std::ranges::upper_bound(slotLevels, level) - slotLevels.begin())});
     }
+    return levels;
+}
+
+GradeRule readGrade(Fields& row, const Limits& limits) {
+    GradeRule grade{.id = row.number("id", {1, limits.maxGrade, kMaxGradeFrom}),
+                    .exchange = readSoulPrice(row.at("exchange"))};
+    // A hero is promoted a step at a time from its grade to the highest.
+    grade.steps = row.at("steps").list({limits.maxGrade - grade.id, kGrades.most, kMaxGradeFrom},
+                                       [](const Field& step) { return readSoulPrice(step); });
+    const auto [souls, epicSouls] = readArray<2>(row.at("duplicate"), kPrice);
+    grade.duplicateSouls = souls;
+    grade.duplicateEpicSouls = epicSouls;
+    return grade;
+}
+
+// Rows that are looked up by a number that counts from 1, as a skill's level or an injury's severity is.
+template <typename Row, typename Read>
+void readCountedFrom1(const Field& list, const Bounds& count, Table<Row>& out, Read read) {
+    list.list(count, [&](const Field& field) {
+        return field.object([&](Fields& row) {
+            Row value = read(row);
+            if (value.id != static_cast<int>(out.size()) + 1)
+                row.at("id").refuse(
+                    fmt::format("it must be {}, since the rows count up from 1", out.size() + 1));
+            out.push_back(value);
+            return value;
+        });
+    });
+}
+
+const ItemDef& itemAt(Fields& row, const char* key, const Catalogue& catalogue) {
+    const Field item = row.at(key);
+    return requireRow(item.place(), catalogue.items, item.number(kItemIds), "item");
 }
 
 // A reinforcement rolls each attribute between its least and its most.
-Stone readStone(const json& row) {
-    const Stone stone{row.at("id"), row.at("kind"), readAttributes(row.at("min")),
-                      readAttributes(row.at("max"))};
-    const auto check = [&](const char* attribute, int Attributes::*field) {
-        requireRange(fmt::format("the {} of stone {}", attribute, stone.id), stone.min.*field,
-                     stone.max.*field);
-    };
-    check("str", &Attributes::str);
-    check("wis", &Attributes::wis);
-    check("dex", &Attributes::dex);
-    check("luk", &Attributes::luk);
+Stone readStone(Fields& row, const Catalogue& catalogue) {
+    Stone stone{.id = itemAt(row, "id", catalogue).id,
+                .kind = row.number("kind", {0, Stone::kReset}),
+                .min = readAttributes(row.at("min"))};
+    const Field most = row.at("max");
+    stone.max = readAttributes(most);
+    const auto attributes = std::array{stone.min.str, stone.min.wis, stone.min.dex, stone.min.luk};
+    const auto highest = std::array{stone.max.str, stone.max.wis, stone.max.dex, stone.max.luk};
+    for (std::size_t index = 0; index < attributes.size(); ++index) {
+        if (highest[index] < attributes[index])
+            most[index].refuse(
+                fmt::format("it must not be below the least of its range, {}", attributes[index]));
+    }
     return stone;
 }
 
-// A gift's affection is rolled between the two numbers of each pair.
-Gift readGift(const json& row) {
-    const Gift gift{row.at("id"), row.at("plain"), row.at("favourite")};
-    requireRange(fmt::format("the plain affection of gift {}", gift.id), gift.plain[0], gift.plain[1]);
-    requireRange(fmt::format("the favourite affection of gift {}", gift.id), gift.favourite[0],
-                 gift.favourite[1]);
-    // Gifts are given one at a time until affection is full, so one that gave nothing would take the stack.
-    requireAbove0(fmt::format("the least plain affection of gift {}", gift.id), gift.plain[0]);
-    requireAbove0(fmt::format("the least favourite affection of gift {}", gift.id), gift.favourite[0]);
-    return gift;
+// A gift's affection is rolled between the two numbers of each pair. Gifts are given one at a time until
+// affection is full, so one that gave nothing would take the stack.
+Gift readGift(Fields& row, const Catalogue& catalogue) {
+    const Bounds affection{1, catalogue.limits.maxAffection, kMaxAffectionFrom};
+    const auto pair = [&](const char* key) {
+        const Field field = row.at(key);
+        const auto range = readArray<2>(field, affection);
+        if (range[1] < range[0])
+            field[1].refuse(fmt::format("it must not be below the least of its range, {}", range[0]));
+        return range;
+    };
+    return {.id = itemAt(row, "id", catalogue).id, .plain = pair("plain"), .favourite = pair("favourite")};
 }
 
 // Each injury is one step worse than the one before, and cured by the items it names.
-void readInjuries(const json& rows, Catalogue& out) {
-    for (const json& row : rows)
-        out.injuries.push_back({row.at("id"), row.at("hurt"), row.at("seconds"), row.at("cures")});
-    requireNotEmpty("the table of injuries", out.injuries.size());
-    requireCountedFrom1("the injuries", out.injuries, "of severity");
-    for (const Injury& injury : out.injuries) {
-        for (const int cure : injury.cures)
-            requireRow(fmt::format("injury {}", injury.id), out.items, cure, "item");
-    }
+Injury readInjury(Fields& row, const Catalogue& catalogue) {
+    Injury injury{.id = row.number("id", {1, 9}),
+                  // An injury takes at most all of an attribute.
+                  .hurt = row.number("hurt", kPercent),
+                  .seconds = row.number("seconds", kSecondsWait)};
+    injury.cures = row.at("cures").list({1, kCuresPerInjury}, [&](const Field& cure) {
+        return requireRow(cure.place(), catalogue.items, cure.number(kItemIds), "item").id;
+    });
+    return injury;
 }
 
-// A skill rises one level at a time, each with its own cost.
-void readSkillUps(const json& rows, Catalogue& out) {
-    for (const json& row : rows)
-        out.skillUps.push_back({row.at("id"), row.at("seconds"), row.at("item"), row.at("amount")});
-    requireCountedFrom1("the skill-ups", out.skillUps, "from level");
-    for (const SkillUp& up : out.skillUps)
-        requireRow(fmt::format("the skill-up from level {}", up.id), out.items, up.item, "item");
+SkillUp readSkillUp(Fields& row, const Catalogue& catalogue) {
+    return {.id = row.number("id", kLevels),
+            .seconds = row.number("seconds", kSecondsWait),
+            .item = itemAt(row, "item", catalogue).id,
+            .amount = row.number("amount", kAmount)};
 }
 
-// The limits that play divides by, loops on or indexes with.
-void checkLimits(const Catalogue& catalogue) {
-    // Affection is shown as a share of its most.
-    requireAbove0("the limit maxAffection", catalogue.limits.maxAffection);
-    // Pieces kept for a player wait in letters of at most this many.
-    requireAbove0("the limit maxEquipment", catalogue.limits.maxEquipment);
-    requireNotEmpty("the table of levels", catalogue.levels.size());
-    // A unit has room for this many; it is indexed by the slot.
-    requireAtMost("the number of sub hero slots", catalogue.levels.back().subSlots, kSubHeroSlots);
-    for (const GradeRule& grade : catalogue.grades) {
-        // A hero is promoted a step at a time from its grade to the highest.
-        requireAtLeast(fmt::format("the number of steps of grade {}", grade.id), std::ssize(grade.steps),
-                       catalogue.limits.maxGrade - grade.id);
-    }
-}
-
-void readGrowth(const json& file, Catalogue& out) {
-    const json& limits = file.at("limits");
-    out.limits = {limits.at("maxGrade"),     limits.at("maxRein"),       limits.at("maxAffection"),
-                  limits.at("maxStarters"),  limits.at("mainHeroShare"), limits.at("subHeroShare"),
-                  limits.at("maxEquipment"), limits.at("sellPercent")};
-    const std::vector<int> slotLevels = file.at("subSlotLevels");
-    for (const int exp : file.at("levelExp")) {
-        const auto open = std::ranges::upper_bound(slotLevels, out.maxLevel() + 1) - slotLevels.begin();
-        out.levels.push_back({exp, static_cast<int>(open)});
-    }
-    for (const json& row : file.at("grades"))
-        out.grades.push_back({row.at("id"), readSoulPrice(row.at("exchange")),
-                              readSoulPrices(row.at("steps")), row.at("duplicate").at(0),
-                              row.at("duplicate").at(1)});
-    checkLimits(out);
-    readSkillUps(file.at("skillUps"), out);
-    for (const json& row : file.at("stones")) {
-        const Stone& stone = out.stones.emplace_back(readStone(row));
-        requireRow(fmt::format("stone {}", stone.id), out.items, stone.id, "item");
-    }
-    for (const json& row : file.at("gifts")) {
-        const Gift& gift = out.gifts.emplace_back(readGift(row));
-        requireRow(fmt::format("gift {}", gift.id), out.items, gift.id, "item");
-    }
-    readInjuries(file.at("injuries"), out);
-}
-
-// What a hero names is read from files that come after its own.
-void checkHeroes(const Catalogue& catalogue) {
-    for (const HeroDef& hero : catalogue.heroes) {
-        const std::string name = fmt::format("hero {}", hero.id);
-        requireRow(name, catalogue.classes, hero.soldierClass, "soldier class");
-        requireRow(name, catalogue.skills, hero.skill, "skill");
-        if (hero.hasAffection()) requireRow(name, catalogue.gifts, hero.favouriteGift, "gift");
-        if (!hero.playable()) continue;
-        requireRow(name, catalogue.grades, hero.grade, "grade");
-        // Souls are items of their own, paid and counted by their id.
-        if (std::ranges::count(catalogue.items, hero.soulItem, &ItemDef::id) > 1)
-            throw std::runtime_error(
-                fmt::format("{}: soul {} is the id of another item too", name, hero.soulItem));
-    }
+void readGrowth(const Field& file, Catalogue& out) {
+    file.object([&](Fields& fields) {
+        out.limits = fields.at("limits").object(readLimits);
+        out.levels = readLevels(fields);
+        readTable(fields.at("grades"), out.grades, "grade",
+                  [&](Fields& row) { return readGrade(row, out.limits); });
+        // The skill-ups bound a skill's level, and so its growth.
+        readCountedFrom1(fields.at("skillUps"), {0, kLevels.most - 1}, out.skillUps,
+                         [&](Fields& row) { return readSkillUp(row, out); });
+        readTable(fields.at("stones"), out.stones, "stone", [&](Fields& row) { return readStone(row, out); });
+        readTable(fields.at("gifts"), out.gifts, "gift", [&](Fields& row) { return readGift(row, out); });
+        readCountedFrom1(fields.at("injuries"), {1, 9}, out.injuries,
+                         [&](Fields& row) { return readInjury(row, out); });
+    });
 }
 
 }  // namespace
@@ -269,19 +415,12 @@ bool EquipDef::fits(int job) const {
 
 Catalogue Catalogue::load(const std::filesystem::path& folder) {
     Catalogue catalogue;
-    const auto read = [&](const char* name, void (*reader)(const json&, Catalogue&)) {
-        readJsonFile(folder / name, [&](const json& file) { reader(file, catalogue); });
-    };
-    read("heroes.json", readHeroes);
-    read("soldiers.json", readSoldiers);
-    read("items.json", readItems);
-    read("items.json", readEquipment);
-    read("growth.json", readGrowth);
-    try {
-        checkHeroes(catalogue);
-    } catch (const std::exception& error) {
-        throw std::runtime_error("Cannot read " + (folder / "heroes.json").string() + ": " + error.what());
-    }
+    Later later;
+    readCatalogueFile(folder, "soldiers.json", [&](const Field& file) { readSoldiers(file, catalogue); });
+    readCatalogueFile(folder, "heroes.json", [&](const Field& file) { readHeroes(file, catalogue, later); });
+    readCatalogueFile(folder, "items.json", [&](const Field& file) { readItems(file, catalogue, later); });
+    readCatalogueFile(folder, "growth.json", [&](const Field& file) { readGrowth(file, catalogue); });
+    for (const auto& check : later) check(catalogue);
     return catalogue;
 }
 

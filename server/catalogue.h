@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <stdexcept>
@@ -14,6 +15,7 @@ inline constexpr int kOathRing = 999;
 inline constexpr int kSubHeroSlots = 3;
 inline constexpr int kEquipSlots = 4;
 inline constexpr int kFormations = 4;
+inline constexpr int kCuresPerInjury = 3;
 inline constexpr int kSoldierTypes = 6;
 // Every illustration is drawn with its head at the same height, so one offset serves them all.
 inline constexpr int kPictureOffsetX = 0;
@@ -235,7 +237,9 @@ struct Catalogue {
 
     int maxLevel() const { return static_cast<int>(levels.size()); }
     int maxSkillLevel() const { return static_cast<int>(skillUps.size()) + 1; }
-    const UnitLevel& level(int number) const { return levels.at(number - 1); }
+    // An enemy may stand above the last level, and so may a unit saved under a longer table: both are taken
+    // at the last.
+    const UnitLevel& level(int number) const { return levels.at(std::clamp(number, 1, maxLevel()) - 1); }
     const SkinDef& skin(int skinId) const { return heroes.at(skinId / 100).skins.at(skinId % 100); }
 };
 

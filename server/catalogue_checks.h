@@ -3,62 +3,280 @@
 #include <fmt/core.h>
 
 #include <cstdint>
-#include <limits>
+#include <optional>
+#include <set>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "server/catalogue.h"
+#include "server/checked_json.h"
 #include "server/random.h"
 #include "server/reward.h"
+#include "server/wallet.h"
 
 namespace sixfold::server {
 
-// The checks that the catalogue loaders make of what play looks up, divides by, loops on or indexes, so that
-// a catalogue that play would fail on stops the server at start instead. Each throws, naming `table`; the
-// loader adds the file.
+// Every check that the catalogue is put to at start lives here. A loader reads each field of its file
+// through a `Field`, with the field's rule beside the read: its type, its range or its list of words, and
+// for a table its count. A value outside its rule, a field that is missing, and a field that no loader
+// reads (a misspelt optional field would keep its default) stop the server with a `CatalogueError` that
+// names the file, the field's JSON pointer and the rule. The checks further down are those that need more
+// than one field: ids that must exist or be unique, and tables that the dice draw from.
 
-void requireAbove0(const std::string& table, std::int64_t value);
-void requireAtLeast(const std::string& table, std::int64_t value, std::int64_t least);
-void requireAtMost(const std::string& table, std::int64_t value, std::int64_t most);
-void requireNotEmpty(const std::string& table, std::size_t size);
+class CatalogueError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
-// A sum or a product that a loader works out in 64 bits, for a field of int.
-int fitted(const std::string& table, std::int64_t value);
+// A whole number's range, both ends included.
+struct Bounds {
+    std::int64_t least = 0;
+    std::int64_t most = 0;
+    // Where an end comes from when another field sets it, as a limit of growth.json does.
+    std::string_view from;
+
+    bool holds(std::int64_t value) const { return least <= value && value <= most; }
+    std::string rule() const;
+};
+
+// A word field and what it is read as.
+template <typename Value>
+struct Word {
+    std::string_view name;
+    Value value;
+};
+
+// A value that the loaders have read, and where it stands, for a refusal made once the whole catalogue is in.
+struct Place {
+    std::string file;
+    std::string pointer;
+    std::string shown;
+
+    [[noreturn]] void refuse(std::string_view rule) const;
+};
+
+class Fields;
+
+// One value of a catalogue file, read under the rule that its loader gives.
+class Field {
+public:
+    Field(const std::string& file, const CheckedJson& json, std::string pointer = "")
+        : file_(&file), json_(&json), pointer_(std::move(pointer)) {}
+
+    const std::string& pointer() const { return pointer_; }
+    Place place() const;
+    // Refuses the value: "lobby.json: /goods/0/currency is "gems": it must be gold or runes".
+    [[noreturn]] void refuse(std::string_view rule) const;
+
+    int number(const Bounds& bounds) const;
+    bool flag() const;
+    // Any text of at most `longest` bytes.
+    std::string text(std::size_t longest) const;
+
+    template <typename Value>
+    Value word(std::span<const Word<Value>> words) const {
+        if (json_->is_string()) {
+            const auto& text = json_->get_ref<const std::string&>();
+            for (const Word<Value>& word : words)
+                if (word.name == text) return word.value;
+        }
+        refuse(wordRule(names(words)));
+    }
+
+    // The count of an array is checked before anything is read or allocated.
+    std::size_t size(const Bounds& count) const;
+    Field operator[](std::size_t index) const;
+
+    // Each of `count` values, read by `read`.
+    template <typename Read>
+    auto list(const Bounds& count, Read read) const {
+        using Value = decltype(read(std::declval<const Field&>()));
+        std::vector<Value> values;
+        values.reserve(size(count));
+        for (std::size_t index = 0; index < json_->size(); ++index) values.push_back(read((*this)[index]));
+        return values;
+    }
+    std::vector<int> numbers(const Bounds& count, const Bounds& each) const;
+
+    // An object whose every member `read` must take, each under its own rule.
+    template <typename Read>
+    auto object(Read read) const;
+
+    // An object whose members the author names, as coupons are named by their codes: `read(key, value)`.
+    template <typename Read>
+    void members(const Bounds& count, Read read) const {
+        requireObject();
+        requireCount(count);
+        for (const auto& [key, value] : json_->items()) read(key, Field(*file_, value, below(key)));
+    }
+
+private:
+    friend class Fields;
+
+    template <typename Value>
+    static std::vector<std::string_view> names(std::span<const Word<Value>> words) {
+        std::vector<std::string_view> names;
+        for (const Word<Value>& word : words) names.push_back(word.name);
+        return names;
+    }
+    static std::string wordRule(const std::vector<std::string_view>& names);
+    std::string below(std::string_view key) const;
+    void requireObject() const;
+    void requireCount(const Bounds& count) const;
+
+    const std::string* file_;
+    const CheckedJson* json_;
+    std::string pointer_;
+};
+
+// The members of one object. The object's reader asks for each by name; one that nobody asks for is refused.
+class Fields {
+public:
+    explicit Fields(const Field& object);
+
+    const Field& self() const { return object_; }
+    Field at(std::string_view key);
+    std::optional<Field> find(std::string_view key);
+    bool has(std::string_view key);
+
+    int number(std::string_view key, const Bounds& bounds) { return at(key).number(bounds); }
+    int number(std::string_view key, const Bounds& bounds, int absent) {
+        const auto field = find(key);
+        return field ? field->number(bounds) : absent;
+    }
+    bool flag(std::string_view key) { return at(key).flag(); }
+    bool flag(std::string_view key, bool absent) {
+        const auto field = find(key);
+        return field ? field->flag() : absent;
+    }
+    template <typename Value>
+    Value word(std::string_view key, std::span<const Word<Value>> words) {
+        return at(key).word(words);
+    }
+    template <typename Value>
+    Value word(std::string_view key, std::span<const Word<Value>> words, Value absent) {
+        const auto field = find(key);
+        return field ? field->word(words) : absent;
+    }
+    std::vector<int> numbers(std::string_view key, const Bounds& count, const Bounds& each) {
+        return at(key).numbers(count, each);
+    }
+
+    void requireAllRead() const;
+
+private:
+    Field object_;
+    std::vector<std::string> asked_;
+};
+
+template <typename Read>
+auto Field::object(Read read) const {
+    Fields fields(*this);
+    if constexpr (std::is_void_v<decltype(read(fields))>) {
+        read(fields);
+        fields.requireAllRead();
+    } else {
+        auto value = read(fields);
+        fields.requireAllRead();
+        return value;
+    }
+}
+
+// --- The ranges that several fields share, from what play does with them. ---
+
+inline constexpr int kIntMost = std::numeric_limits<int>::max();
+
+// An amount that a player is given, a price or a cost: no more than a player may hold.
+inline constexpr Bounds kAmount{1, kMostHeld};
+inline constexpr Bounds kPrice{0, kMostHeld};
+inline constexpr Bounds kPercent{0, 100};
+// A weight of a draw; the total is checked against int's range by requireWeights.
+inline constexpr Bounds kWeight{0, kIntMost};
+// A period or a wait. The client keeps times as 32-bit seconds, which run out in 2038: a year on from now
+// stays well inside them.
+inline constexpr Bounds kSecondsWait{0, 366 * kDay};
+// Text ids of the client's packs, which it reads into 32-bit fields.
+inline constexpr Bounds kTextId{1, 99'999'999};
+
+// Ids are bounded so that the text ids and the picture names grown from them never meet another's: a hero's
+// name is 10000 + id below the soldier types' 20000, an item's 32000 + id below its description's 33000.
+inline constexpr Bounds kHeroIds{1, 9'999};
+inline constexpr Bounds kItemIds{1, 999};
+inline constexpr Bounds kSmallIds{0, 999};  // skills, soldier types and classes
+// A hero's skins are numbered in the last two digits of the skin's id.
+inline constexpr Bounds kSkinCount{1, 100};
+// A piece's slot is its type's tens, and a hero has four.
+inline constexpr Bounds kEquipmentTypes{0, kEquipSlots * 10 - 1};
+// Names and words that the author makes up, as a weapon's or a coupon's.
+inline constexpr std::size_t kShortName = 40;
+
+// What a hero's attributes grow by in play, and so what a unit's stats are worked out from. With the most of
+// each, a hero's attributes stay below 2 million and a unit's led attributes below 7 million, so that no sum
+// or percent of them passes an int: see unitStats and heroStats. A level's, a grade's and a share's growth
+// then scale a class's stats in 64 bits, and the result is held within what the client shows.
+inline constexpr Bounds kAttribute{0, 9'999};  // a hero's own, a stone's roll, a piece's bonus for each grade
+inline constexpr Bounds kGrades{1, 10};
+inline constexpr Bounds kReinforcements{0, 100};
+inline constexpr Bounds kAffection{1, 1'000'000};  // hundredths
+inline constexpr Bounds kLevels{1, 1000};
+inline constexpr Bounds kClassStat{0, 1'000'000};
+// Percent that one soldier type deals to, or takes from, another.
+inline constexpr Bounds kMatchup{0, 1000};
+// A skill's values in hundredths: with a level of at most 1000, base and growth stay below 2^31.
+inline constexpr Bounds kSkillBase{0, 1'000'000};
+inline constexpr Bounds kSkillPerLevel{0, 100'000};
+
+// The limits of growth.json that bound fields of other files.
+inline constexpr std::string_view kMaxGradeFrom = "growth.json's /limits/maxGrade";
+inline constexpr std::string_view kMaxEquipmentFrom = "growth.json's /limits/maxEquipment";
+inline constexpr std::string_view kMaxStartersFrom = "growth.json's /limits/maxStarters";
+inline constexpr std::string_view kMaxAffectionFrom = "growth.json's /limits/maxAffection";
+
+// Tables are read whole at start; none needs more rows than this, and a larger count is refused before
+// anything is allocated for it.
+inline constexpr Bounds kRows{0, 1000};
+inline constexpr Bounds kSomeRows{1, 1000};
+
+// --- Checks across fields. ---
+
+// A table that play draws from, once its rows are expanded, must hold something.
+void requireFilled(const std::string& table, std::size_t size);
+
+// Ids of one table, or of tables that share a number space: a second use of an id is refused at its place.
+class IdSpace {
+public:
+    explicit IdSpace(std::string kind) : kind_(std::move(kind)) {}
+    void claim(const Field& field, std::int64_t id) { claim(field.place(), id); }
+    void claim(const Place& place, std::int64_t id);
+
+private:
+    std::string kind_;
+    std::set<std::int64_t> taken_;
+};
 
 // Play looks ids up with `at`, which fails the request every time it meets one that is missing.
 template <typename Row>
-const Row& requireRow(const std::string& table, const Table<Row>& rows, long long id, std::string_view kind) {
+const Row& requireRow(const Place& place, const Table<Row>& rows, long long id, std::string_view kind) {
     if (const Row* row = rows.find(id)) return *row;
-    throw std::runtime_error(fmt::format("{}: {} {} is not in the catalogue", table, kind, id));
-}
-
-// Rows looked up by a number that counts from 1, as a skill's level or an injury's severity does.
-template <typename Row>
-void requireCountedFrom1(const std::string& table, const Table<Row>& rows, std::string_view numbered) {
-    for (int id = 1; id <= std::ssize(rows); ++id) {
-        if (!rows.find(id))
-            throw std::runtime_error(fmt::format("{}: there is none {} {}", table, numbered, id));
-    }
+    place.refuse(fmt::format("{} {} is not in the catalogue", kind, id));
 }
 
 // A hero that a player can be given: a villain has no soul, so a second one could not be paid in souls.
-const HeroDef& requirePlayable(const std::string& table, const Catalogue& catalogue, int hero);
-void requireReward(const std::string& table, const Catalogue& catalogue, const Reward& reward);
-void requireRewards(const std::string& table, const Catalogue& catalogue, std::span<const Reward> rewards);
+const HeroDef& requirePlayable(const Place& place, const Catalogue& catalogue, int hero);
 
-// The checks that a catalogue loader makes of each table that the dice draw from. Each throws, naming
-// `table`, for a table that a draw would choke on.
-inline void requireFilled(const std::string& table, std::size_t size) {
-    if (size == 0) throw std::runtime_error(table + ": nothing to draw from");
-}
+// A reward is written ["gold", 500] for wealth, and ["item", 11, 3] or ["hero", 4001] for things with an id;
+// what it names must be in `catalogue`, and its amount within what a player may hold.
+Reward readReward(const Field& field, const Catalogue& catalogue);
+std::vector<Reward> readRewards(const Field& field, const Catalogue& catalogue, const Bounds& count);
+// Rewards given together, as a package's contents, must add up to what a player may hold.
+void requireHoldable(const Field& field, std::span<const Reward> rewards);
 
+// The checks that a catalogue loader makes of each table that the dice draw from.
 inline void requireRange(const std::string& table, int low, int high) {
-    if (high < low) {
-        throw std::runtime_error(table + ": runs from " + std::to_string(low) + " down to " +
-                                 std::to_string(high));
-    }
+    if (high < low) throw CatalogueError(fmt::format("{}: runs from {} down to {}", table, low, high));
 }
 
 template <typename Choices, typename WeightOf>
@@ -66,14 +284,12 @@ void requireWeights(const std::string& table, const Choices& choices, WeightOf w
     requireFilled(table, std::size(choices));
     // A negative weight would draw at a wrong rate, and a total past int's range would overflow the draw.
     for (const auto& choice : choices) {
-        if (weightOf(choice) < 0) throw std::runtime_error(table + ": a weight is below 0");
+        if (weightOf(choice) < 0) throw CatalogueError(table + ": a weight is below 0");
     }
     const std::int64_t total = Random::totalWeight(choices, weightOf);
-    if (total == 0) throw std::runtime_error(table + ": every weight is 0");
-    if (total > std::numeric_limits<int>::max()) {
-        throw std::runtime_error(table + ": the weights add up past " +
-                                 std::to_string(std::numeric_limits<int>::max()));
-    }
+    if (total == 0) throw CatalogueError(table + ": every weight is 0");
+    if (total > kIntMost)
+        throw CatalogueError(fmt::format("{}: the weights add up past {}", table, kIntMost));
 }
 
 }  // namespace sixfold::server

@@ -5,6 +5,10 @@
 #include <iterator>
 #include <stdexcept>
 
+#include <fmt/core.h>
+
+#include "server/catalogue_checks.h"
+
 namespace sixfold::server {
 namespace {
 
@@ -33,6 +37,21 @@ void readJsonFile(const std::filesystem::path& file, const std::function<void(co
         readChecked(parseChecked(std::string(std::istreambuf_iterator<char>(stream), {})), read);
     } catch (const std::exception& error) {
         throw std::runtime_error("Cannot read " + file.string() + ": " + error.what());
+    }
+}
+
+void readCatalogueFile(const std::filesystem::path& folder, const std::string& name,
+                       const std::function<void(const Field&)>& read) {
+    std::ifstream stream(folder / name);
+    if (!stream) throw CatalogueError(fmt::format("{}: it cannot be opened in {}", name, folder.string()));
+    try {
+        const CheckedJson document = parseChecked(std::string(std::istreambuf_iterator<char>(stream), {}));
+        read(Field(name, document));
+    } catch (const CatalogueError&) {
+        throw;
+    } catch (const std::exception& error) {
+        // A parse error, or an allocation that failed.
+        throw CatalogueError(fmt::format("{}: {}", name, error.what()));
     }
 }
 

@@ -14,6 +14,11 @@ namespace sixfold::server {
 // name; a number that its field cannot hold, with its place in the file as well.
 void readJsonFile(const std::filesystem::path& file, const std::function<void(const CheckedJson&)>& read);
 
+class Field;
+// Hands the catalogue file `name` of `folder` to `read`, as a field whose refusals name the file.
+void readCatalogueFile(const std::filesystem::path& folder, const std::string& name,
+                       const std::function<void(const Field&)>& read);
+
 struct RewardSpelling {
     RewardType type;
     std::string_view name;

@@ -8,26 +8,33 @@
 #include "server/catalogue_checks.h"
 #include "server/endpoints/quests.h"
 #include "server/json_file.h"
+#include "server/rewards.h"
 
 namespace sixfold::server {
 namespace {
 
-using json = CheckedJson;
-
 // The rewards that a row stands for: the one it names, or every hero or piece of equipment of a grade.
-std::vector<Reward> readChoices(const json& row, const Catalogue& catalogue) {
-    if (row.contains("reward")) return {row.at("reward").get<Reward>()};
+std::vector<Reward> readChoices(Fields& row, const Catalogue& catalogue) {
+    if (const auto reward = row.find("reward")) return {readReward(*reward, catalogue)};
     std::vector<Reward> choices;
-    if (row.contains("heroesOfGrade")) {
+    if (const auto grade = row.find("heroesOfGrade")) {
+        const int wanted = grade->number({1, catalogue.limits.maxGrade, kMaxGradeFrom});
         for (const HeroDef& hero : catalogue.heroes)
-            if (hero.playable() && hero.id != kPlayerHero && hero.grade == row.at("heroesOfGrade"))
+            if (hero.playable() && hero.id != kPlayerHero && hero.grade == wanted)
                 choices.push_back({RewardType::kHero, hero.id});
         return choices;
     }
-    const auto slots = row.value("slots", std::vector{0, 1, 2, 3});
+    const Field grade = row.at("equipmentOfGrade");
+    const int wanted = grade.number({1, 9});
+    const std::vector<int> all{0, 1, 2, 3};
+    const auto slotsGiven = row.find("slots");
+    const std::vector<int> slots =
+        slotsGiven ? slotsGiven->numbers({1, kEquipSlots}, {0, kEquipSlots - 1}) : all;
+    // Pieces that cannot be held wait in letters of a few each, so a larger amount would fill the box.
+    const int amount = row.number("amount", {1, catalogue.limits.maxEquipment, kMaxEquipmentFrom}, 1);
     for (const EquipDef& piece : catalogue.equipment)
-        if (piece.grade == row.at("equipmentOfGrade") && std::ranges::count(slots, piece.slot()) > 0)
-            choices.push_back({RewardType::kEquipment, piece.id, row.value("amount", 1)});
+        if (piece.grade == wanted && std::ranges::count(slots, piece.slot()) > 0)
+            choices.push_back({RewardType::kEquipment, piece.id, amount});
     return choices;
 }
 
@@ -38,134 +45,160 @@ int weightOf(const DropTable::Line& line) {
 // A reward named twice, as a featured hero is, gets one line with both rates. They are added up in 64 bits,
 // since each may fit an int and their sum not. A row of a grade that has nothing in it adds no line, so the
 // table is checked once it is whole.
-DropTable readDrops(const json& rows, const Catalogue& catalogue, const std::string& name) {
+DropTable readDrops(const Field& rows, const Catalogue& catalogue) {
     struct Sum {
         Reward reward;
         std::int64_t perMillion = 0;
     };
     std::vector<Sum> sums;
-    for (const json& row : rows) {
-        const int perMillion = row.at("perMillionEach");
-        for (const Reward& reward : readChoices(row, catalogue)) {
-            auto sum = std::ranges::find(sums, reward, &Sum::reward);
-            if (sum == sums.end()) sum = sums.insert(sum, {reward});
-            sum->perMillion += perMillion;
-        }
-    }
-    const std::string table = "the drops of " + name;
+    rows.list(kRows, [&](const Field& field) {
+        return field.object([&](Fields& row) {
+            const int perMillion = row.number("perMillionEach", kWeight);
+            for (const Reward& reward : readChoices(row, catalogue)) {
+                auto sum = std::ranges::find(sums, reward, &Sum::reward);
+                if (sum == sums.end()) sum = sums.insert(sum, {reward});
+                sum->perMillion += perMillion;
+            }
+            return 0;
+        });
+    });
+    const std::string table = fmt::format("{}: {}", rows.place().file, rows.pointer());
     // Every sum fits an int once their total does.
     requireWeights(table, sums, [](const Sum& sum) { return sum.perMillion; });
     DropTable drops;
-    for (const auto& [reward, perMillion] : sums) {
-        requireReward(table, catalogue, reward);
+    for (const auto& [reward, perMillion] : sums)
         drops.lines.push_back({reward, static_cast<int>(perMillion)});
-    }
     return drops;
 }
 
-// A period that the clock is divided by.
-Seconds period(const json& value, Seconds unit, const std::string& name) {
-    const int count = value;
-    requireAbove0(name, count);
-    return count * unit;
+// A period that the clock is divided by, and that the client is told the end of.
+Seconds period(const Field& field, Seconds unit) {
+    return field.number({1, kSecondsWait.most / unit}) * unit;
 }
 
 constexpr int kMostDraws = 100;
+// A card's name is 76000 plus its id, below its description's 76100.
+constexpr Bounds kCardIds{1, 99};
 
 // A free summon draws on its pool's gauge, and a multi draws `multiple` and its bonus for `multiple` times
-// the price: with none, it would give the bonus for nothing.
-void checkCard(const SummonCard& card) {
-    const std::string name = fmt::format("summon card {}", card.id);
-    if (card.pool != kNone && card.pool != kGoldPool && card.pool != kRunePool)
-        throw std::runtime_error(fmt::format("{}: free pool {} is not in the catalogue", name, card.pool));
-    requireAbove0("the multiple of " + name, card.multiple);
-    requireAtLeast("the bonus of " + name, card.bonus, 0);
-    // One press draws them all and answers with each, so their number bounds the request's work.
-    requireAtMost("the draws of a multi of " + name, std::int64_t{card.multiple} + card.bonus, kMostDraws);
+// the price: with none, it would give the bonus for nothing. One press draws them all and answers with each,
+// so their number bounds the request's work.
+SummonCard readCard(Fields& row, const Catalogue& catalogue) {
+    SummonCard card{.id = row.number("id", kCardIds),
+                    .pool = row.number("pool", {kGoldPool, kRunePool}, kNone),
+                    .multiple = row.number("multiple", {1, kMostDraws}),
+                    .bonus = row.number("bonus", {0, kMostDraws - 1})};
+    const int draws = card.multiple + card.bonus;
+    if (draws > kMostDraws)
+        row.at("bonus").refuse(
+            fmt::format("with the multiple it makes {} draws, past {}", draws, kMostDraws));
+    // Exactly one of the two prices.
+    const bool forGold = row.has("gold");
+    const Field price = row.at(forGold ? "gold" : "runes");
+    if (forGold && row.has("runes")) price.refuse("a card is paid in gold or in runes, not both");
+    card.currency = forGold ? Currency::kGold : Currency::kRunes;
+    // A multi costs `multiple` times the price, and must be payable.
+    card.price = price.number({0, kMostHeld / card.multiple});
+    // Given with each draw of a multi.
+    card.epicSouls = row.number("epicSouls", {0, kMostHeld / draws});
+    card.drops = readDrops(row.at("drops"), catalogue);
+    return card;
 }
 
-// An item whose use opens a chest draws from that chest.
-void checkChests(const Catalogue& catalogue, const Table<Chest>& chests) {
-    for (const Chest& chest : chests)
-        requireRow(fmt::format("chest {}", chest.id), catalogue.items, chest.id, "item");
-    for (const ItemDef& item : catalogue.items) {
-        if (item.use == ItemUse::kChest && !chests.find(item.id))
-            throw std::runtime_error(
-                fmt::format("the chests: there is none for item {}, which opens as one", item.id));
-    }
-}
-
-void readSummons(const json& file, const Catalogue& catalogue, Offers& out) {
+void readSummons(Fields& fields, const Catalogue& catalogue, Offers& out) {
+    const Field pools = fields.at("freePools");
+    pools.size({2, 2});
     for (const int pool : {kGoldPool, kRunePool}) {
-        const json& row = file.at("freePools").at(pool);
-        out.freeSummons[pool] = {row.at("cap"), period(row.at("minutes"), kMinute,
-                                                       fmt::format("the refill of free pool {}", pool))};
+        out.freeSummons[pool] = pools[pool].object([](Fields& row) {
+            return Refill{row.number("cap", {1, 999}), period(row.at("minutes"), kMinute)};
+        });
     }
-    for (const json& row : file.at("cards")) {
-        const bool forGold = row.contains("gold");
-        const int id = row.at("id");
-        out.summons.push_back(
-            {.id = id,
-             .pool = row.value("pool", kNone),
-             .currency = forGold ? Currency::kGold : Currency::kRunes,
-             .price = row.at(forGold ? "gold" : "runes"),
-             .multiple = row.at("multiple"),
-             .bonus = row.at("bonus"),
-             .epicSouls = row.at("epicSouls"),
-             .drops = readDrops(row.at("drops"), catalogue, fmt::format("summon card {}", id))});
-        checkCard(out.summons.back());
+    IdSpace cards("card"), chests("chest");
+    const std::vector<SummonCard> summons =
+        fields.at("cards").list({1, kCardIds.most}, [&](const Field& field) {
+            return field.object([&](Fields& row) {
+                SummonCard card = readCard(row, catalogue);
+                cards.claim(row.at("id"), card.id);
+                return card;
+            });
+        });
+    out.summons.assign(summons.begin(), summons.end());
+    const std::vector<Chest> chestRows = fields.at("chests").list(kRows, [&](const Field& field) {
+        return field.object([&](Fields& row) {
+            const Field item = row.at("item");
+            const ItemDef& opened = requireRow(item.place(), catalogue.items, item.number(kItemIds), "item");
+            if (opened.use != ItemUse::kChest) item.refuse("that item is not used as a chest");
+            chests.claim(item, opened.id);
+            return Chest{opened.id, readDrops(row.at("drops"), catalogue)};
+        });
+    });
+    out.chests.assign(chestRows.begin(), chestRows.end());
+    // An item whose use opens a chest draws from that chest.
+    for (const ItemDef& item : catalogue.items) {
+        if (item.use == ItemUse::kChest && !out.chests.find(item.id))
+            fields.at("chests").refuse(fmt::format("there is none for item {}, which opens as one", item.id));
     }
-    for (const json& row : file.at("chests")) {
-        const int item = row.at("item");
-        out.chests.push_back({item, readDrops(row.at("drops"), catalogue, fmt::format("chest {}", item))});
-    }
-    checkChests(catalogue, out.chests);
 }
 
 // A ware with no price in runes is sold for its worth in gold.
-Ware readWare(const json& row, Reward goods, const Catalogue& catalogue) {
-    if (row.contains("runes")) return {goods, true, row.at("runes")};
+Ware readWare(Fields& row, Reward goods, const Catalogue& catalogue) {
+    if (const auto runes = row.find("runes")) return {goods, true, runes->number(kPrice)};
     const bool equipment = goods.type == RewardType::kEquipment;
     return {goods, false,
             equipment ? catalogue.equipment.at(goods.id).price : catalogue.items.at(goods.id).price};
 }
 
-void readShop(const json& file, const Catalogue& catalogue, ShopRules& out) {
-    out.restockEvery = period(file.at("restockHours"), kHour, "the restock period");
-    out.refreshRunes = file.at("refreshRunes");
-    for (const json& rows : file.at("shelves")) {
-        auto& shelf = out.shelves.emplace_back();
-        // Counted from 1, as the shop's reply counts its wares.
-        const std::string name = fmt::format("shelf {}", out.shelves.size());
-        for (const json& row : rows) {
-            for (const Reward& goods : readChoices(row, catalogue)) {
-                requireReward(name, catalogue, goods);
-                shelf.push_back(readWare(row, goods, catalogue));
-            }
-        }
-        requireFilled(name, shelf.size());
-    }
+void readShop(Fields& fields, const Catalogue& catalogue, ShopRules& out) {
+    out.restockEvery = period(fields.at("restockHours"), kHour);
+    out.refreshRunes = fields.number("refreshRunes", kPrice);
+    out.shelves = fields.at("shelves").list({1, 99}, [&](const Field& rows) {
+        std::vector<Ware> shelf;
+        rows.list({1, kRows.most}, [&](const Field& field) {
+            return field.object([&](Fields& row) {
+                for (const Reward& goods : readChoices(row, catalogue)) {
+                    // Only what has a price in gold or in runes can be stocked.
+                    if (goods.type != RewardType::kItem && goods.type != RewardType::kEquipment)
+                        row.at("reward").refuse("a shelf holds items and equipment");
+                    shelf.push_back(readWare(row, goods, catalogue));
+                }
+                return 0;
+            });
+        });
+        requireFilled(fmt::format("{}: {}", rows.place().file, rows.pointer()), shelf.size());
+        return shelf;
+    });
 }
 
-// Each step of a chain is a quest that opens when the step before it is claimed.
-void readQuests(const json& file, const Catalogue& catalogue, Table<Quest>& out) {
-    const std::map<std::string, QuestKind> kinds{{"daily", QuestKind::kDaily},
-                                                 {"weekly", QuestKind::kWeekly},
-                                                 {"campaign", QuestKind::kCampaign},
-                                                 {"growth", QuestKind::kGrowth},
-                                                 {"feat", QuestKind::kFeat}};
-    for (const json& row : file.at("chains")) {
-        Quest quest{.chain = row.at("id"), .kind = kinds.at(row.at("kind"))};
-        setGoal(quest, row.at("goal"));
-        quest.id = quest.chain * 10;
-        for (const json& step : row.at("steps")) {
-            quest.target = step.at("target");
-            step.at("rewards").get_to(quest.rewards);
-            requireRewards(fmt::format("the rewards of quest {}", quest.id), catalogue, quest.rewards);
-            out.push_back(quest);
-            quest.before = quest.id++;
-        }
-    }
+constexpr Word<QuestKind> kQuestKinds[] = {{"daily", QuestKind::kDaily},
+                                           {"weekly", QuestKind::kWeekly},
+                                           {"campaign", QuestKind::kCampaign},
+                                           {"growth", QuestKind::kGrowth},
+                                           {"feat", QuestKind::kFeat}};
+
+// Each step of a chain is a quest that opens when the step before it is claimed. A step's id is its chain's
+// with the step in one more digit, and its name's text id is 72000 plus that, below the chains' 73000.
+void readQuests(Fields& fields, const Catalogue& catalogue, Table<Quest>& out) {
+    IdSpace chains("chain");
+    fields.at("chains").list({1, 99}, [&](const Field& field) {
+        return field.object([&](Fields& row) {
+            Quest quest{.chain = row.number("id", {1, 99}), .kind = row.word<QuestKind>("kind", kQuestKinds)};
+            chains.claim(row.at("id"), quest.chain);
+            readGoal(quest, row.at("goal"));
+            quest.id = quest.chain * 10;
+            row.at("steps").list({1, 10}, [&](const Field& step) {
+                return step.object([&](Fields& stepRow) {
+                    quest.target = stepRow.number("target", kAmount);
+                    const Field rewards = stepRow.at("rewards");
+                    quest.rewards = readRewards(rewards, catalogue, {1, kRewardSlots});
+                    requireHoldable(rewards, quest.rewards);
+                    out.push_back(quest);
+                    quest.before = quest.id++;
+                    return 0;
+                });
+            });
+            return 0;
+        });
+    });
 }
 
 }  // namespace
@@ -176,10 +209,12 @@ const Reward& DropTable::draw(Random& random) const {
 
 Offers Offers::load(const std::filesystem::path& folder, const Catalogue& catalogue) {
     Offers offers;
-    readJsonFile(folder / "shop.json", [&](const json& file) { readShop(file, catalogue, offers.shop); });
-    readJsonFile(folder / "summons.json", [&](const json& file) { readSummons(file, catalogue, offers); });
-    readJsonFile(folder / "quests.json",
-                 [&](const json& file) { readQuests(file, catalogue, offers.quests); });
+    const auto read = [&](const char* name, const auto& reader) {
+        readCatalogueFile(folder, name, [&](const Field& file) { file.object(reader); });
+    };
+    read("shop.json", [&](Fields& fields) { readShop(fields, catalogue, offers.shop); });
+    read("summons.json", [&](Fields& fields) { readSummons(fields, catalogue, offers); });
+    read("quests.json", [&](Fields& fields) { readQuests(fields, catalogue, offers.quests); });
     return offers;
 }
 

@@ -1,6 +1,10 @@
 #include "server/unit_stats.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "server/catalogue_checks.h"
 
 namespace sixfold::server {
 namespace {
@@ -18,6 +22,25 @@ constexpr int kPerPoint = 5;
 constexpr int kHpPerPoint = 2;
 
 constexpr int kMagicType = 5;
+// What the client's stat fields show.
+constexpr std::int64_t kMostStat = 999'999'999;
+
+// The largest attributes that the catalogue's bounds let a hero reach: its own grown by every grade, every
+// reinforcement at a stone's most, a piece of the highest grade in each slot, and full affection and
+// marriage on top. Each step below is worked out in int, so each must fit one.
+constexpr std::int64_t kMostOwn =
+    kAttribute.most * (100 + kPerGradeUp * (kGrades.most - 1)) / 100 + kReinforcements.most * kAttribute.most;
+constexpr std::int64_t kMostBond = kAtFullAffection + kForMarriage;
+constexpr std::int64_t kMostHero = kMostOwn + kEquipSlots * 9 * kAttribute.most + kMostOwn * kMostBond / 100;
+// A unit is led by its main hero and three subs, each at most a whole share.
+constexpr std::int64_t kMostLed = (1 + kSubHeroSlots) * kMostHero;
+static_assert(kMostOwn * kMostBond <= std::numeric_limits<int>::max());
+static_assert(kMostHero * 100 <= std::numeric_limits<int>::max());
+static_assert(kSubHeroSlots * kMostHero * kPercent.most <= std::numeric_limits<int>::max());
+static_assert(kPerPoint * 2 * kMostLed + kPerLevel * kLevels.most <= std::numeric_limits<int>::max());
+// The scaling below is in 64 bits.
+static_assert(kClassStat.most * (1000 + kPerPoint * 2 * kMostLed + kPerLevel * kLevels.most) * 1000 <
+              std::numeric_limits<std::int64_t>::max() / 2);
 
 }  // namespace
 
@@ -42,8 +65,10 @@ UnitStats unitStats(const Catalogue& catalogue, const UnitBuild& build) {
     led += subs.percent(catalogue.limits.subHeroShare);
 
     const SoldierClass& soldiers = catalogue.classes.at(build.soldierClass);
+    // A class's stat grows by thousandths and the stage's strength, and is held to what the client shows.
     const auto scaled = [&](int base, int growth) {
-        return std::max(1, static_cast<int>(base * (1000LL + growth) * build.strength / 100'000));
+        return static_cast<int>(
+            std::clamp<std::int64_t>(base * (1000LL + growth) * build.strength / 100'000, 1, kMostStat));
     };
     const auto grown = [&](int base, int points) {
         return scaled(base, kPerLevel * (build.level - 1) + kPerPoint * points);

@@ -4,6 +4,7 @@
 
 #include "server/army.h"
 #include "server/campaign.h"
+#include "server/catalogue_checks.h"
 #include "server/endpoints.h"
 #include "server/held_for_you.h"
 #include "server/offers.h"
@@ -144,29 +145,38 @@ Reply claim(Request& request) {
 
 }  // namespace
 
-void setGoal(Quest& quest, const std::string& name) {
-    const std::map<std::string, decltype(quest.standing)> standings{
-        {"stages", stages},         {"floors", floors},       {"beacons", beacons},
-        {"heroes", heroes},         {"unitLevel", unitLevel}, {"soldierTier", soldierTier},
-        {"skillLevel", skillLevel}, {"affection", affection}};
-    const std::map<std::string, Deed> deeds{{"login", Deed::kLogin},
-                                            {"fight", Deed::kFight},
-                                            {"winStage", Deed::kWinStage},
-                                            {"winDungeon", Deed::kWinDungeon},
-                                            {"spendStamina", Deed::kSpendStamina},
-                                            {"spendGold", Deed::kSpendGold},
-                                            {"buy", Deed::kBuyGoods},
-                                            {"sell", Deed::kSell},
-                                            {"summon", Deed::kSummon},
-                                            {"drill", Deed::kDrill},
-                                            {"promote", Deed::kPromote},
-                                            {"reinforce", Deed::kReinforce},
-                                            {"gift", Deed::kGift},
-                                            {"claimDailyQuest", Deed::kClaimDailyQuest}};
-    if (standings.contains(name))
-        quest.standing = standings.at(name);
-    else
-        quest.deed = deeds.at(name);
+void readGoal(Quest& quest, const Field& goal) {
+    struct Goal {
+        Deed deed;
+        int (*standing)(const Request&);
+    };
+    const auto deed = [](Deed counted) { return Goal{counted, nullptr}; };
+    const auto standing = [](int (*measure)(const Request&)) { return Goal{Deed{}, measure}; };
+    const Word<Goal> goals[] = {{"stages", standing(stages)},
+                                {"floors", standing(floors)},
+                                {"beacons", standing(beacons)},
+                                {"heroes", standing(heroes)},
+                                {"unitLevel", standing(unitLevel)},
+                                {"soldierTier", standing(soldierTier)},
+                                {"skillLevel", standing(skillLevel)},
+                                {"affection", standing(affection)},
+                                {"login", deed(Deed::kLogin)},
+                                {"fight", deed(Deed::kFight)},
+                                {"winStage", deed(Deed::kWinStage)},
+                                {"winDungeon", deed(Deed::kWinDungeon)},
+                                {"spendStamina", deed(Deed::kSpendStamina)},
+                                {"spendGold", deed(Deed::kSpendGold)},
+                                {"buy", deed(Deed::kBuyGoods)},
+                                {"sell", deed(Deed::kSell)},
+                                {"summon", deed(Deed::kSummon)},
+                                {"drill", deed(Deed::kDrill)},
+                                {"promote", deed(Deed::kPromote)},
+                                {"reinforce", deed(Deed::kReinforce)},
+                                {"gift", deed(Deed::kGift)},
+                                {"claimDailyQuest", deed(Deed::kClaimDailyQuest)}};
+    const Goal read = goal.word<Goal>(goals);
+    quest.deed = read.deed;
+    quest.standing = read.standing;
 }
 
 void beginQuestPeriods(Player& player, Seconds now) {

@@ -1,0 +1,364 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <functional>
+#include <limits>
+
+#include "server/campaign.h"
+#include "server/catalogue.h"
+#include "server/unit_stats.h"
+#include "server/wallet.h"
+#include "tests/server/fixture.h"
+
+namespace sixfold::server {
+namespace {
+
+using testing::HasSubstr;
+
+// A copy of the shipped catalogue with one value of one file replaced.
+class EditedCatalogue {
+public:
+    EditedCatalogue(const std::string& file, const std::string& pointer, const std::string& value) {
+        std::filesystem::copy(catalogueFolder(), folder_.path(), std::filesystem::copy_options::recursive);
+        const std::filesystem::path path = folder_.path() / file;
+        nlohmann::json data = nlohmann::json::parse(std::ifstream(path));
+        // A pointer to a member that is not there adds it.
+        data[nlohmann::json::json_pointer(pointer)] = nlohmann::json::parse(value);
+        std::ofstream(path) << data;
+    }
+
+    const std::filesystem::path& path() const { return folder_.path(); }
+
+private:
+    ScratchFolder folder_;
+};
+
+// The server's start-up error, or nothing when it starts.
+std::string startUpError(const std::filesystem::path& catalogue) {
+    const ScratchFolder data;
+    try {
+        const GameServer server(ServerOptions{.dataDir = data.path(), .catalogueDir = catalogue, .seed = 1});
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "";
+}
+
+TEST(CatalogueRulesTest, TheServerWillNotStartOnATableThatPlayWouldChokeOn) {
+    const struct {
+        const char* file;
+        const char* pointer;
+        const char* value;
+        const char* error;
+    } cases[] = {
+        {"summons.json", "/cards/1/drops", "[]", "/cards/1/drops: nothing to draw from"},
+        // Rows of a grade that no hero has expand to nothing.
+        {"summons.json", "/cards/0/drops", R"([{"heroesOfGrade": 6, "perMillionEach": 5000}])",
+         "/cards/0/drops: nothing to draw from"},
+        {"summons.json", "/chests/1/drops", R"([{"reward": ["item", 1, 1], "perMillionEach": 0}])",
+         "/chests/1/drops: every weight is 0"},
+        {"summons.json", "/chests/0/drops",
+         R"([{"reward": ["item", 1, 1], "perMillionEach": -5}, {"reward": ["item", 2, 1], "perMillionEach": 9}])",
+         "/chests/0/drops/0/perMillionEach is -5: it must be from 0 to 2147483647"},
+        {"summons.json", "/cards/0/drops",
+         R"([{"reward": ["item", 1, 1], "perMillionEach": 2147483647}, {"reward": ["item", 2, 1], "perMillionEach": 1}])",
+         "/cards/0/drops: the weights add up past 2147483647"},
+        {"shop.json", "/shelves/2", "[]", "/shelves/2 is []: it must hold from 1 to 1000 values"},
+        {"shop.json", "/shelves/0", R"([{"equipmentOfGrade": 9}])", "/shelves/0: nothing to draw from"},
+        {"campaign.json", "/dungeons/1/drops", "[]", "/dungeons/1/drops on floor 1: nothing to draw from"},
+        {"campaign.json", "/dungeons/2/drops", R"([{"reward": ["gold", 800], "chance": 0}])",
+         "/dungeons/2/drops on floor 1: every weight is 0"},
+        // Only the floors from the fourth on have nothing.
+        {"campaign.json", "/dungeons/0/drops", R"([{"reward": ["gold", 800], "chance": 5, "to": 3}])",
+         "/dungeons/0/drops on floor 4: nothing to draw from"},
+        {"campaign.json", "/chapters/1/drops/0/most", "1",
+         "/chapters/1/drops/0/most is 1: it must be at least the reward's amount, 2"},
+        {"growth.json", "/stones/0/max", "[4, 0, -1, 0]", "/stones/0/max/2 is -1: it must be from 0 to 9999"},
+        {"growth.json", "/gifts/1/favourite", "[300, 200]",
+         "/gifts/1/favourite/1 is 200: it must not be below the least of its range, 300"},
+        {"lobby.json", "/boards/1/days", "[]", "/boards/1/days is []: it must hold from 1 to 366 values"},
+        // Periods that the clock is divided by.
+        {"shop.json", "/restockHours", "0", "/restockHours is 0: it must be from 1 to 8784"},
+        {"summons.json", "/freePools/1/minutes", "-3",
+         "/freePools/1/minutes is -3: it must be from 1 to 527040"},
+        // Numbers past their field, which would be read wrapped: both 4294967297 and -4294967295 as 1.
+        {"shop.json", "/restockHours", "4294967297",
+         "/restockHours is 4294967297: it must be from 1 to 8784"},
+        {"summons.json", "/chests/0/drops/0/perMillionEach", "4294967297",
+         "/chests/0/drops/0/perMillionEach is 4294967297: it must be from 0 to 2147483647"},
+        {"summons.json", "/cards/0/drops/5/perMillionEach", "-4294967295",
+         "/cards/0/drops/5/perMillionEach is -4294967295: it must be from 0 to 2147483647"},
+        // Read by the lobby's field lists; a float past int's range has no int to be read as.
+        {"lobby.json", "/goods/0/price", "1e300",
+         "/goods/0/price is 1e+300: it must be a whole number from 0 to 999999999"},
+        // What play looks up by id, divides by, loops on or indexes.
+        {"growth.json", "/limits/maxEquipment", "0", "/limits/maxEquipment is 0: it must be from 1 to 1000"},
+        {"growth.json", "/limits/maxAffection", "0",
+         "/limits/maxAffection is 0: it must be from 1 to 1000000"},
+        {"heroes.json", "/heroes/15/skins", "0", "/heroes/15/skins is 0: it must be from 1 to 100"},
+        {"campaign.json", "/chapters/0/drops/0/reward", R"(["item", 9999, 1])",
+         "/chapters/0/drops/0/reward is [\"item\",9999,1]: item 9999 is not in the catalogue"},
+        {"campaign.json", "/chapters/0/firstWins/4", R"(["hero", 9999])",
+         "/chapters/0/firstWins/4 is [\"hero\",9999]: hero 9999 is not in the catalogue"},
+        {"campaign.json", "/chapters/0/firstWins/1", R"(["equipment", 1002, 1000000000])",
+         "/chapters/0/firstWins/1/2 is 1000000000: it must be from 1 to 200"},
+        {"campaign.json", "/chapters", "[]", "/chapters is []: it must hold from 1 to 12 values"},
+        {"campaign.json", "/difficulties", "[]", "/difficulties is []: it must hold from 1 to 10 values"},
+        // Three times a billion at the hardest difficulty.
+        {"campaign.json", "/rankReward", R"(["runes", 1000000000])",
+         "/rankReward/1 is 1000000000: it must be from 1 to 999999999"},
+        {"quests.json", "/chains/0/steps/0/rewards/1", R"(["item", 9999, 1])",
+         "/chains/0/steps/0/rewards/1 is [\"item\",9999,1]: item 9999 is not in the catalogue"},
+        {"lobby.json", "/boards/0/days/3", R"(["equipment", 9999])",
+         "/boards/0/days/3 is [\"equipment\",9999]: equipment 9999 is not in the catalogue"},
+        {"summons.json", "/cards/0/drops/5/reward", R"(["item", 9999, 3])",
+         "/cards/0/drops/5/reward is [\"item\",9999,3]: item 9999 is not in the catalogue"},
+        {"lobby.json", "/newPlayer/mainHero", "9999",
+         "/newPlayer/mainHero is 9999: it must be one of the starters"},
+        {"lobby.json", "/newPlayer/starters/1", "9999",
+         "/newPlayer/starters/1 is 9999: hero 9999 is not in the catalogue"},
+        {"lobby.json", "/newPlayer/starters/0", "1401",
+         "/newPlayer/starters is [1401,1300,1001,1201]: the player's own hero 1000 must be among them"},
+        {"lobby.json", "/newPlayer/gifts/14", R"(["equipment", 9999])",
+         "/newPlayer/gifts/14 is [\"equipment\",9999]: equipment 9999 is not in the catalogue"},
+        {"lobby.json", "/newPlayer/letters/0/attachments/0", R"(["hero", 5001])",
+         "/newPlayer/letters/0/attachments/0 is [\"hero\",5001]: hero 5001 is one that no player can own"},
+        {"lobby.json", "/goods/12/contents/0", R"(["skin", 130005])",
+         "/goods/12/contents/0 is [\"skin\",130005]: skin 130005 is not in the catalogue"},
+        {"lobby.json", "/coupons/SIXBANNERS/attachments/2", R"(["item", 9999, 1])",
+         "/coupons/SIXBANNERS/attachments/2 is [\"item\",9999,1]: item 9999 is not in the catalogue"},
+        {"lobby.json", "/packages/0/goods/2", "99",
+         "/packages/0/goods/2 is 99: goods 99 is not in the catalogue"},
+        {"lobby.json", "/boards/0/type", "2",
+         "/boards is a list of 2 values: one board must be of type 0, the daily board"},
+        // A ware priced in runes is not looked up for its worth in gold.
+        {"shop.json", "/shelves/3/0/reward", R"(["item", 9999, 3])",
+         "/shelves/3/0/reward is [\"item\",9999,3]: item 9999 is not in the catalogue"},
+        {"summons.json", "/chests/0/item", "56", "/chests/0/item is 56: that item is not used as a chest"},
+        {"summons.json", "/cards/0/pool", "2", "/cards/0/pool is 2: it must be from 0 to 1"},
+        {"summons.json", "/cards/0/multiple", "0", "/cards/0/multiple is 0: it must be from 1 to 100"},
+        {"summons.json", "/cards/0/multiple", "2147483647",
+         "/cards/0/multiple is 2147483647: it must be from 1 to 100"},
+        {"summons.json", "/cards/1/bonus", "-5", "/cards/1/bonus is -5: it must be from 0 to 99"},
+        // Products worked out at load.
+        {"items.json", "/soulPricePerGrade", "2147483647",
+         "/soulPricePerGrade is 2147483647: it must be from 0 to 999999999"},
+        {"items.json", "/equipment/0/bonusPerGrade", "[1073741824, 0, 0, 0]",
+         "/equipment/0/bonusPerGrade/0 is 1073741824: it must be from 0 to 9999"},
+        {"items.json", "/equipmentPrices", "[1, 2, 3, 4, 5, 6, 7, 8, 9, 10]",
+         "/equipmentPrices is a list of 10 values: it must hold from 1 to 9 values"},
+        // Each fits an int, but not their sum.
+        {"summons.json", "/cards/0/drops",
+         R"([{"reward": ["item", 1, 1], "perMillionEach": 1500000000}, {"reward": ["item", 1, 1], "perMillionEach": 1500000000},
+             {"reward": ["item", 1, 1], "perMillionEach": 1500000000}])",
+         "/cards/0/drops: the weights add up past 2147483647"},
+        {"campaign.json", "/chapters/0/armies/0", R"("")",
+         "/chapters/0/armies/0 is \"\": it must name from 1 to 12 units"},
+        {"campaign.json", "/officer", "9999", "/officer is 9999: hero 9999 is not in the catalogue"},
+        {"campaign.json", "/troops/F", "999", "/troops/F is 999: soldier class 999 is not in the catalogue"},
+        {"campaign.json", "/chapters/1/villain", "[5301, 999]",
+         "/chapters/1/villain/1 is 999: soldier class 999 is not in the catalogue"},
+        // Five and six times a billion; an int would wrap them to amounts that pass.
+        {"campaign.json", "/dungeons/0/drops/0",
+         R"({"reward": ["gold", 800], "most": 1000000000, "chance": 70, "grows": true, "from": 5, "to": 6})",
+         "/dungeons/0/drops/0/most is 1000000000: it must be from 1 to 999999999"},
+        {"soldiers.json", "/classes/0/type", "9",
+         "/classes/0/type is 9: soldier type 9 is not in the catalogue"},
+        {"soldiers.json", "/changes/0/to", "999",
+         "/changes/0/to is 999: soldier class 999 is not in the catalogue"},
+        {"heroes.json", "/heroes/1/skill", "99", "/heroes/1/skill is 99: skill 99 is not in the catalogue"},
+        {"heroes.json", "/heroes/1/soldierClass", "999",
+         "/heroes/1/soldierClass is 999: soldier class 999 is not in the catalogue"},
+        {"heroes.json", "/heroes/1/gift", "99", "/heroes/1/gift is 99: gift 99 is not in the catalogue"},
+        {"heroes.json", "/heroes/1/grade", "9", "/heroes/1/grade is 9: grade 9 is not in the catalogue"},
+        // A soul is an item of its own.
+        {"heroes.json", "/heroes/1/soul", "1", "/heroes/1/soul is 1: another item has the id 1"},
+        {"items.json", "/items/0/value", "0", "/items/0/value is 0: it must be from 1 to 999999999"},
+        {"items.json", "/items/26/value", "0", "/items/26/value is 0: it must be from 1 to 999999999"},
+        {"items.json", "/items/30/id", "801",
+         "/items is a list of 32 values: the epic soul item 800 is not in the catalogue"},
+        {"growth.json", "/levelExp", "[]", "/levelExp is []: it must hold from 1 to 1000 values"},
+        {"growth.json", "/subSlotLevels", "[5, 15, 25, 35]",
+         "/subSlotLevels is [5,15,25,35]: it must hold from 0 to 3 values"},
+        {"growth.json", "/grades/2/steps", "[[40, 80, 200]]",
+         "/grades/2/steps is a list of 1 value: it must hold from 3 to 10 values"},
+        {"growth.json", "/skillUps/0/item", "9999", "/skillUps/0/item is 9999: it must be from 1 to 999"},
+        {"growth.json", "/skillUps/3/id", "7",
+         "/skillUps/3/id is 7: it must be 4, since the rows count up from 1"},
+        {"growth.json", "/stones/0/id", "99", "/stones/0/id is 99: item 99 is not in the catalogue"},
+        {"growth.json", "/gifts/0/id", "99", "/gifts/0/id is 99: item 99 is not in the catalogue"},
+        {"growth.json", "/gifts/0/plain", "[0, 200]", "/gifts/0/plain/0 is 0: it must be from 1 to 10000"},
+        {"growth.json", "/injuries", "[]", "/injuries is []: it must hold from 1 to 9 values"},
+        {"growth.json", "/injuries/1/id", "5",
+         "/injuries/1/id is 5: it must be 2, since the rows count up from 1"},
+        {"growth.json", "/injuries/0/cures/0", "9999",
+         "/injuries/0/cures/0 is 9999: it must be from 1 to 999"},
+    };
+    for (const auto& [file, pointer, value, error] : cases) {
+        const EditedCatalogue catalogue(file, pointer, value);
+        // The file named is the one that holds the value.
+        EXPECT_THAT(startUpError(catalogue.path()), HasSubstr(std::string(file) + ": " + error)) << pointer;
+    }
+}
+
+// One row for each kind of rule, each an edit that the server once started on and then failed in play with,
+// or refused in a library's words.
+TEST(CatalogueRulesTest, EachKindOfRuleStopsTheServerNamingTheFileTheFieldAndTheRule) {
+    std::string elevenSteps = "[";
+    for (int step = 0; step < 11; ++step) elevenSteps += R"({"target": 1, "rewards": [["gold", 1]]},)";
+    elevenSteps.back() = ']';
+    std::string twoThousandLevels = "[100";
+    for (int level = 1; level < 2000; ++level) twoThousandLevels += ", 100";
+    twoThousandLevels += "]";
+    const struct {
+        const char* rule;
+        std::string file, pointer, value, error;
+    } cases[] = {
+        {"range", "campaign.json", "/difficulties/0/cost", "[-1000000, 10]",
+         "/difficulties/0/cost/0 is -1000000: it must be from 0 to 999999999"},
+        {"range", "lobby.json", "/newPlayer/gifts/1", R"(["gold", 2147483647])",
+         "/newPlayer/gifts/1/1 is 2147483647: it must be from 1 to 999999999"},
+        {"range", "growth.json", "/injuries/0/hurt", "150",
+         "/injuries/0/hurt is 150: it must be from 0 to 100"},
+        {"range", "growth.json", "/skillUps/0/amount", "0",
+         "/skillUps/0/amount is 0: it must be from 1 to 999999999"},
+        {"range", "quests.json", "/chains/0/steps/0/target", "-5",
+         "/chains/0/steps/0/target is -5: it must be from 1 to 999999999"},
+        {"word", "lobby.json", "/goods/0/currency", R"("gems")",
+         R"(/goods/0/currency is "gems": it must be gold or runes)"},
+        {"word", "lobby.json", "/goods/2/renewal", R"("monthly")",
+         R"(/goods/2/renewal is "monthly": it must be never, daily or weekly)"},
+        {"word", "quests.json", "/chains/0/goal", R"("logon")",
+         R"(/chains/0/goal is "logon": it must be stages, )"},
+        {"word", "soldiers.json", "/classes/0/weapon", R"("axe")",
+         R"(/classes/0/weapon is "axe": it must be sword, )"},
+        {"unique id", "summons.json", "/cards/1/id", "1", "/cards/1/id is 1: another card has the id 1"},
+        {"unique id", "quests.json", "/chains/1/id", "1", "/chains/1/id is 1: another chain has the id 1"},
+        {"unique id", "lobby.json", "/newPlayer/starters/2", "1000",
+         "/newPlayer/starters/2 is 1000: another starter has the id 1000"},
+        {"unique id", "lobby.json", "/newPlayer/starters", "[1000, 1300, 1001, 1201, 1401, 2001, 2101]",
+         "/newPlayer/starters is a list of 7 values: it must hold from 1 to 6 values"},
+        {"id scheme", "heroes.json", "/heroes/0/skins", "101",
+         "/heroes/0/skins is 101: it must be from 1 to 100"},
+        {"id scheme", "items.json", "/equipment/0/type", "40",
+         "/equipment/0/type is 40: it must be from 0 to 39"},
+        {"id scheme", "quests.json", "/chains/0/steps", elevenSteps,
+         "/chains/0/steps is a list of 11 values: it must hold from 1 to 10 values"},
+        {"id scheme", "quests.json", "/chains/0/id", "2147483647",
+         "/chains/0/id is 2147483647: it must be from 1 to 99"},
+        {"index", "campaign.json", "/chapters/0/armies/0", R"("MMQ")",
+         R"(/chapters/0/armies/0 is "MMQ": 'Q' is no troop of /troops, nor '*' for the villain)"},
+        {"index", "campaign.json", "/difficulties/0/level/0", "0",
+         "/difficulties/0/level/0 is 0: it must be from 1 to 1000"},
+        // A misspelt price would leave the goods free.
+        {"unknown key", "lobby.json", "/goods/0/prise", "100",
+         "/goods/0/prise is 100: no such field is read here, so it may be misspelt: the fields are "
+         "contents, "},
+        {"arithmetic", "items.json", "/soulPricePerGrade", "200000000",
+         "/soulPricePerGrade is 200000000: the souls of hero 6201, of grade 5, would cost 1000000000"},
+        {"arithmetic", "campaign.json", "/rankReward", R"(["runes", 400000000])",
+         R"(/rankReward is ["runes",400000000]: at the hardest difficulty it gives 1200000000)"},
+        // Given with each of the eleven draws of a multi.
+        {"arithmetic", "summons.json", "/cards/0/epicSouls", "100000000",
+         "/cards/0/epicSouls is 100000000: it must be from 0 to 90909090"},
+        {"allocation", "heroes.json", "/heroes/0/skins", "2147483647",
+         "/heroes/0/skins is 2147483647: it must be from 1 to 100"},
+        {"allocation", "growth.json", "/levelExp", twoThousandLevels,
+         "/levelExp is a list of 2000 values: it must hold from 1 to 1000 values"},
+    };
+    for (const auto& [rule, file, pointer, value, error] : cases) {
+        const EditedCatalogue catalogue(file, pointer, value);
+        EXPECT_THAT(startUpError(catalogue.path()), HasSubstr(file + ": " + error)) << rule << " " << pointer;
+    }
+}
+
+// Each field of the shipped catalogue is read under a rule: a value of the wrong kind, or past any field,
+// stops the server naming that very field, and so does a field that no rule reads.
+TEST(CatalogueRulesTest, EveryFieldOfTheShippedCatalogueIsDeclared) {
+    int edits = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(catalogueFolder())) {
+        const std::string file = entry.path().filename();
+        const nlohmann::json data = nlohmann::json::parse(std::ifstream(entry.path()));
+        const std::function<void(const nlohmann::json&, const std::string&)> walk =
+            [&](const nlohmann::json& value, const std::string& pointer) {
+                if (value.is_object()) {
+                    const EditedCatalogue added(file, pointer + "/zzz", "1");
+                    EXPECT_THAT(startUpError(added.path()), HasSubstr(file + ": " + pointer + "/zzz is 1: "));
+                    ++edits;
+                    for (const auto& [key, member] : value.items()) walk(member, pointer + "/" + key);
+                    return;
+                }
+                if (value.is_array()) {
+                    // The first two of a table stand for the rest.
+                    for (std::size_t index = 0; index < std::min<std::size_t>(2, value.size()); ++index)
+                        walk(value[index], pointer + "/" + std::to_string(index));
+                    return;
+                }
+                const std::string wrong = value.is_number()   ? "2147483648"
+                                          : value.is_string() ? "12345"
+                                                              : R"("yes")";
+                const EditedCatalogue edited(file, pointer, wrong);
+                EXPECT_THAT(startUpError(edited.path()),
+                            HasSubstr(file + ": " + pointer + " is " + wrong + ": "));
+                ++edits;
+            };
+        walk(data, "");
+    }
+    EXPECT_GT(edits, 200);
+}
+
+// The sale of an item priced at what a player may hold pays its share of the price, not a wrapped sum.
+class PriciestItemTest : public ServerTest {};
+
+TEST_F(PriciestItemTest, SellsForItsShareOfThePrice) {
+    const EditedCatalogue edited("items.json", "/items/29/price", "999999999");
+    restart(edited.path());
+    edit([](Player& player) { player.items[56] = 1; });
+    const int before = player().wallet.gold;
+    EXPECT_EQ(code("0802_item_sell.php", {{"iIdx", 56}, {"iCnt", 1}}), 0);
+    EXPECT_EQ(player().wallet.gold - before, 299'999'999);
+}
+
+// A unit led by heroes at the most that the catalogue allows, at the top level and the strongest stage, is
+// held to what the client shows rather than wrapped.
+TEST(CatalogueRulesTest, TheStrongestUnitIsHeldToWhatTheClientShows) {
+    const EditedCatalogue edited("soldiers.json", "/classes/0/stats",
+                                 "[1000000, 1000000, 1, 1, 1, 1, 1, 1, 1]");
+    const Catalogue catalogue = Catalogue::load(edited.path());
+    const Attributes most{9999 * 6, 9999 * 6, 9999 * 6, 9999 * 6};
+    const UnitStats stats = unitStats(catalogue, {.soldierClass = 0,
+                                                  .level = 1000,
+                                                  .mainHero = most,
+                                                  .subHeroes = {most, most, most},
+                                                  .strength = 1000});
+    EXPECT_EQ(stats.stats.hp, 999'999'999);
+    EXPECT_EQ(stats.stats.atk, 999'999'999);
+    EXPECT_GT(stats.power, 0);
+}
+
+TEST(CatalogueRulesTest, ACurveRunsBetweenItsPointsHoweverFarApartTheyAre) {
+    constexpr int kMost = kMostHeld;
+    const EditedCatalogue edited("campaign.json", "/difficulties/0/gold", "[0, 999999999]");
+    const Catalogue catalogue = Catalogue::load(edited.path());
+    int before = 0;
+    for (const Stage& stage : loadCampaign(edited.path(), catalogue).stages) {
+        if (stage.dungeon != 0 || stage.difficulty != 0) continue;
+        EXPECT_GE(stage.gold, before) << stage.id;
+        before = stage.gold;
+    }
+    EXPECT_EQ(before, kMost);
+}
+
+TEST(CatalogueRulesTest, TheDiceRefuseADrawThatHasNothingToDrawFrom) {
+    Random random(1);
+    const auto weight = [](int choice) { return choice; };
+    EXPECT_THROW(random.between(1, 0), std::logic_error);
+    EXPECT_THROW(random.between(0, -5), std::logic_error);
+    EXPECT_THROW(random.weighted(std::vector<int>{}, weight), std::logic_error);
+    EXPECT_THROW(random.weighted(std::vector{0, 0}, weight), std::logic_error);
+    EXPECT_EQ(random.between(7, 7), 7);
+    EXPECT_EQ(random.weighted(std::vector{0, 3, 0}, weight), 3);
+}
+
+}  // namespace
+}  // namespace sixfold::server
