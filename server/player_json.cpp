@@ -21,7 +21,8 @@ namespace {
 // The catalogue's own bounds allow at most 1,000 heroes of 100 skins each, 1,000 pieces in the armoury,
 // 1,257 stages, 999 items and 990 quests: at the same widths, about 2 MB, most of it the 100,000 skins. The
 // post box has no cap: a full armoury sends each piece that a fight wins to a letter of at most five kinds.
-// 4 MiB leaves room for the largest catalogue and 7,000 letters at their widest (2 MB) waiting at once. A record of 4 MiB in small arrays, the slowest to parse, takes 0.2 to 0.5 s.
+// 4 MiB leaves room for the largest catalogue and 7,000 letters at their widest (2 MB) waiting at once. A
+// record of 4 MiB in small arrays, the slowest to parse, takes 0.2 to 0.5 s.
 constexpr std::size_t kLongestRecord = 4 << 20;
 
 }  // namespace
