@@ -40,7 +40,11 @@ int clipped(size_t size) {
     return static_cast<int>(std::min<size_t>(size, INT_MAX));
 }
 
-void describe(const sockaddr_storage& address, std::string& ip, int& port) {
+// The address of one end of `socket`, as getpeername or getsockname gives it.
+void describe(socket_t socket, int (*end)(int, sockaddr*, socklen_t*), std::string& ip, int& port) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (end(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) address.ss_family = AF_UNSPEC;
     char text[INET6_ADDRSTRLEN] = "";
     port = 0;
     if (address.ss_family == AF_INET) {
@@ -93,19 +97,11 @@ ssize_t TlsStream::write(const char* data, size_t size) {
 }
 
 void TlsStream::get_remote_ip_and_port(std::string& ip, int& port) const {
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    if (getpeername(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        address.ss_family = AF_UNSPEC;
-    describe(address, ip, port);
+    describe(socket_, getpeername, ip, port);
 }
 
 void TlsStream::get_local_ip_and_port(std::string& ip, int& port) const {
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    if (getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        address.ss_family = AF_UNSPEC;
-    describe(address, ip, port);
+    describe(socket_, getsockname, ip, port);
 }
 
 socket_t TlsStream::socket() const {

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -197,7 +198,7 @@ TEST(CatalogueRulesTest, TheServerWillNotStartOnATableThatPlayWouldChokeOn) {
     for (const auto& [file, pointer, value, error] : cases) {
         const EditedCatalogue catalogue(file, pointer, value);
         // The file named is the one that holds the value.
-        EXPECT_THAT(startUpError(catalogue.path()), HasSubstr(std::string(file) + ": " + error)) << pointer;
+        EXPECT_THAT(startUpError(catalogue.path()), HasSubstr(fmt::format("{}: {}", file, error))) << pointer;
     }
 }
 
@@ -268,7 +269,8 @@ TEST(CatalogueRulesTest, EachKindOfRuleStopsTheServerNamingTheFileTheFieldAndThe
     };
     for (const auto& [rule, file, pointer, value, error] : cases) {
         const EditedCatalogue catalogue(file, pointer, value);
-        EXPECT_THAT(startUpError(catalogue.path()), HasSubstr(file + ": " + error)) << rule << " " << pointer;
+        EXPECT_THAT(startUpError(catalogue.path()), HasSubstr(fmt::format("{}: {}", file, error)))
+            << rule << " " << pointer;
     }
 }
 
@@ -283,15 +285,17 @@ TEST(CatalogueRulesTest, EveryFieldOfTheShippedCatalogueIsDeclared) {
             [&](const nlohmann::json& value, const std::string& pointer) {
                 if (value.is_object()) {
                     const EditedCatalogue added(file, pointer + "/zzz", "1");
-                    EXPECT_THAT(startUpError(added.path()), HasSubstr(file + ": " + pointer + "/zzz is 1: "));
+                    EXPECT_THAT(startUpError(added.path()),
+                                HasSubstr(fmt::format("{}: {}/zzz is 1: ", file, pointer)));
                     ++edits;
-                    for (const auto& [key, member] : value.items()) walk(member, pointer + "/" + key);
+                    for (const auto& [key, member] : value.items())
+                        walk(member, fmt::format("{}/{}", pointer, key));
                     return;
                 }
                 if (value.is_array()) {
                     // The first two of a table stand for the rest.
                     for (std::size_t index = 0; index < std::min<std::size_t>(2, value.size()); ++index)
-                        walk(value[index], pointer + "/" + std::to_string(index));
+                        walk(value[index], fmt::format("{}/{}", pointer, index));
                     return;
                 }
                 const std::string wrong = value.is_number()   ? "2147483648"
@@ -299,7 +303,7 @@ TEST(CatalogueRulesTest, EveryFieldOfTheShippedCatalogueIsDeclared) {
                                                               : R"("yes")";
                 const EditedCatalogue edited(file, pointer, wrong);
                 EXPECT_THAT(startUpError(edited.path()),
-                            HasSubstr(file + ": " + pointer + " is " + wrong + ": "));
+                            HasSubstr(fmt::format("{}: {} is {}: ", file, pointer, wrong)));
                 ++edits;
             };
         walk(data, "");

@@ -91,6 +91,7 @@ TEST_F(LocalServerTest, AStopAnswersWhatItCarriesOutAndBeginsNothingMore) {
     std::vector<int> replies(kJoins, 0);
     std::atomic<int> answered = 0;
     std::vector<std::thread> joiners;
+    joiners.reserve(kJoins);
     for (int join = 0; join < kJoins; ++join) {
         joiners.emplace_back([&, join, port = server->port(), certificate = server->certificate()] {
             httplib::SSLClient client("127.0.0.1", port);
