@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t kDeepest = 32;
 constexpr std::size_t kShortText = 24;
 constexpr std::size_t kLongestPointer = 120;
-// nlohmann's syntax errors say what was expected, which may be a list of tokens.
+// What is said of a syntax error: where it is, what stands there and what should have.
 constexpr std::size_t kLongestSyntaxError = 240;
 
 // One step of a JSON pointer: an array's index, or an object's key cut short and kept to one line.
@@ -29,6 +29,8 @@ std::string named(const std::string& pointer) {
 // which takes hours on a large record of small objects.
 class BoundedBuilder final : public nlohmann::json_sax<CheckedJson> {
 public:
+    explicit BoundedBuilder(std::string_view text) : text_(text) {}
+
     CheckedJson take() { return std::move(root_); }
 
     bool null() override { return add(nullptr); }
@@ -49,20 +51,45 @@ public:
     bool start_array(std::size_t /*size*/) override { return open(CheckedJson::array()); }
     bool end_array() override { return close(); }
 
-    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+    bool parse_error(std::size_t position, const std::string& /*token*/,
                      const CheckedJson::exception& error) override {
-        // nlohmann's message quotes the whole token that it stopped on, which may be the rest of the record,
-        // before it says what it expected there.
-        const std::string_view message = error.what();
-        const std::size_t lastRead = std::min(message.find("; last read"), message.size());
-        const std::size_t found = message.rfind("; expected ");
-        const std::size_t expected = found != message.npos && found > lastRead ? found : message.size();
-        const std::string said = std::string(message.substr(0, lastRead)).append(message.substr(expected));
-        const std::string reason = clipped(oneLine(said), kLongestSyntaxError);
+        const std::string reason = clipped(oneLine(syntaxError(position, error.what())), kLongestSyntaxError);
         throw std::runtime_error(fmt::format("{}: {}", whereStopped(), reason));
     }
 
 private:
+    // Where the text stopped being JSON, in the words of this server: the line and column, what stands there,
+    // and what should. nlohmann's own message quotes all of the token that it stopped in, which may be the
+    // rest of the record; only what it expected is taken from it.
+    std::string syntaxError(std::size_t position, std::string_view message) const {
+        const std::string_view before = text_.substr(0, std::min(position, text_.size()));
+        const std::size_t lineStart = before.rfind('\n');
+        const auto line = std::ranges::count(before, '\n') + 1;
+        // Past the end, the column is the one after the last.
+        const std::size_t column = before.size() + (position > text_.size() ? 1 : 0) -
+                                   (lineStart == before.npos ? 0 : lineStart + 1);
+        return fmt::format("line {}, column {}: {}", line, column, expectation(charAt(position), message));
+    }
+
+    // The character that the parser stopped at, counted from 1.
+    std::string charAt(std::size_t position) const {
+        if (position == 0 || position > text_.size()) return "the end of the text";
+        const auto byte = static_cast<unsigned char>(text_[position - 1]);
+        if (byte >= 0x80) return fmt::format("the byte {:#04x}", byte);
+        return "'" + oneLine(std::string(1, static_cast<char>(byte))) + "'";
+    }
+
+    static std::string expectation(const std::string& found, std::string_view message) {
+        constexpr std::string_view kExpected = "; expected ";
+        const std::size_t at = message.rfind(kExpected);
+        if (at == message.npos) return found + " is not JSON";
+        std::string wanted(message.substr(at + kExpected.size()));
+        if (wanted == "string literal") wanted = "a text in quotes";
+        if (wanted == "value") wanted = "a value";
+        if (wanted == "end of input") wanted = "the end of the text";
+        return fmt::format("{} stands where {} should", found, wanted);
+    }
+
     struct Open {
         CheckedJson* value;
         std::string key;           // where an object's next value goes, or else its last member
@@ -128,6 +155,7 @@ private:
         return path;
     }
 
+    std::string_view text_;
     CheckedJson root_;
     bool begun_ = false;
     std::vector<Open> open_;
@@ -162,7 +190,7 @@ CheckedJson parseChecked(std::string_view text) {
     if (const std::size_t nul = text.find('\0'); nul != text.npos) {
         throw std::runtime_error(fmt::format("the document holds a NUL at byte {} of {}", nul, text.size()));
     }
-    BoundedBuilder builder;
+    BoundedBuilder builder(text);
     CheckedJson::sax_parse(text, &builder);
     return builder.take();
 }

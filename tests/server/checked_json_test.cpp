@@ -28,5 +28,31 @@ TEST(CheckedJsonTest, AValueThatItsFieldCannotTakeIsAnError) {
     EXPECT_THROW(json.at("name").get<std::string>(), std::exception);
 }
 
+// A text that is not JSON is refused in this server's words: where it stops being JSON, by line and column,
+// what stands there and what should, never the parser's own message.
+TEST(CheckedJsonTest, TextThatIsNotJsonIsToldByLineColumnAndWhatShouldStandThere) {
+    const struct {
+        const char* text;
+        const char* said;
+    } cases[] = {
+        {"{\"a\": 1,\n  , \"b\": 2}",
+         "the document is unreadable after /a: line 2, column 3: ',' stands where a text in quotes should"},
+        {"{\"a\": [1, 2}",
+         "field /a is unreadable after /a/1: line 1, column 12: '}' stands where ']' should"},
+        {"{\"a\": tru}", "field /a is unreadable: line 1, column 10: '}' is not JSON"},
+        {"{\"a\": 1",
+         "the document is unreadable after /a: line 1, column 8: the end of the text stands where"},
+    };
+    for (const auto& [text, said] : cases) {
+        try {
+            parseChecked(text);
+            ADD_FAILURE() << text;
+        } catch (const std::exception& error) {
+            EXPECT_EQ(std::string(error.what()).substr(0, std::string(said).size()), said) << text;
+            EXPECT_EQ(std::string(error.what()).find("json.exception"), std::string::npos) << error.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sixfold::server
