@@ -311,16 +311,35 @@ TEST(CatalogueRulesTest, EveryFieldOfTheShippedCatalogueIsDeclared) {
     EXPECT_GT(edits, 200);
 }
 
-// The sale of an item priced at what a player may hold pays its share of the price, not a wrapped sum.
-class PriciestItemTest : public ServerTest {};
+class CataloguePlayTest : public ServerTest {};
 
-TEST_F(PriciestItemTest, SellsForItsShareOfThePrice) {
+// The sale of an item priced at what a player may hold pays its share of the price, not a wrapped sum.
+
+TEST_F(CataloguePlayTest, TheSaleOfThePriciestItemPaysItsShareOfThePrice) {
     const EditedCatalogue edited("items.json", "/items/29/price", "999999999");
     restart(edited.path());
     edit([](Player& player) { player.items[56] = 1; });
     const int before = player().wallet.gold;
     EXPECT_EQ(code("0802_item_sell.php", {{"iIdx", 56}, {"iCnt", 1}}), 0);
     EXPECT_EQ(player().wallet.gold - before, 299'999'999);
+}
+
+// A unit saved under a longer table of levels than the catalogue now has is taken at the last level.
+TEST_F(CataloguePlayTest, AUnitAboveTheLastLevelIsTakenAtTheLast) {
+    const EditedCatalogue edited("growth.json", "/levelExp",
+                                 "[100, 135, 180, 235, 300, 375, 460, 555, 660, 775]");
+    restart(edited.path());
+    int unit = kNone;
+    edit([&](Player& player) {
+        for (auto& [id, own] : player.units) {
+            if (own.heroes[0] != kPlayerHero) continue;
+            own.level = 20;
+            unit = id;
+        }
+    });
+    EXPECT_EQ(
+        code("0521_unit_hero_unit.php", {{"uIdx", unit}, {"slot", 1}, {"hIdx1", 1401}, {"hIdx2", kNone}}), 0);
+    EXPECT_EQ(code("0500_unit.php"), 0);
 }
 
 // A unit led by heroes at the most that the catalogue allows, at the top level and the strongest stage, is
