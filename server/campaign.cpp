@@ -78,7 +78,8 @@ DropLine readDropLine(Fields& row, const Catalogue& catalogue, const Bounds& pla
         .to = row.number("to", places, static_cast<int>(places.most)),
         .grows = row.flag("grows", false)};
     if (line.to < line.from) row.at("to").refuse(fmt::format("it must be at least /from, {}", line.from));
-    line.drop.most = row.number("most", kAmount, line.drop.reward.amount);
+    line.drop.most =
+        row.number("most", rewardAmounts(catalogue, line.drop.reward.type), line.drop.reward.amount);
     if (line.drop.most < line.drop.reward.amount)
         row.at("most").refuse(
             fmt::format("it must be at least the reward's amount, {}", line.drop.reward.amount));
@@ -86,7 +87,8 @@ DropLine readDropLine(Fields& row, const Catalogue& catalogue, const Bounds& pla
 }
 
 // The drops whose places hold `place`, with their amounts multiplied in 64 bits.
-std::vector<Drop> dropsAt(const Field& field, const std::vector<DropLine>& lines, int place, int multiplier) {
+std::vector<Drop> dropsAt(const Field& field, const std::vector<DropLine>& lines, int place, int multiplier,
+                          const Catalogue& catalogue) {
     std::vector<Drop> chosen;
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const DropLine& line = lines[index];
@@ -95,9 +97,9 @@ std::vector<Drop> dropsAt(const Field& field, const std::vector<DropLine>& lines
         Drop drop = line.drop;
         const std::int64_t most = drop.most * factor;
         // What a win gives is never refused, so a player must be able to hold it.
-        if (!kAmount.holds(most)) {
+        if (const Bounds amounts = rewardAmounts(catalogue, drop.reward.type); !amounts.holds(most)) {
             field[index].refuse(fmt::format("at place {}, times {}, it gives up to {}: {}", place, factor,
-                                            most, kAmount.rule()));
+                                            most, amounts.rule()));
         }
         drop.most = static_cast<int>(most);
         drop.reward.amount = static_cast<int>(drop.reward.amount * factor);
@@ -154,8 +156,8 @@ Armies readArmies(Fields& fields, const Catalogue& catalogue) {
 Reward readRankReward(const Field& field, const Catalogue& catalogue, int difficulties) {
     const Reward reward = readReward(field, catalogue);
     const std::int64_t most = std::int64_t{reward.amount} * difficulties;
-    if (!kAmount.holds(most))
-        field.refuse(fmt::format("at the hardest difficulty it gives {}: {}", most, kAmount.rule()));
+    if (const Bounds amounts = rewardAmounts(catalogue, reward.type); !amounts.holds(most))
+        field.refuse(fmt::format("at the hardest difficulty it gives {}: {}", most, amounts.rule()));
     return reward;
 }
 
@@ -211,7 +213,7 @@ struct Outline {
     Reward rankReward, chapterRankReward;
 };
 
-Stage campaignStage(const Outline& outline, int difficulty, int number) {
+Stage campaignStage(const Outline& outline, int difficulty, int number, const Catalogue& catalogue) {
     const int chapterIndex = (number - 1) / kStagesPerChapter;
     const int place = (number - 1) % kStagesPerChapter + 1;
     const bool endsChapter = place == kStagesPerChapter;
@@ -226,7 +228,7 @@ Stage campaignStage(const Outline& outline, int difficulty, int number) {
     applyCurves(stage, outline.difficulties[difficulty],
                 static_cast<int>(outline.chapters.size()) * kStagesPerChapter);
     stage.enemies = chapter.armies[place - 1];
-    stage.drops = dropsAt(chapter.drops, chapter.lines, place, difficulty + 1);
+    stage.drops = dropsAt(chapter.drops, chapter.lines, place, difficulty + 1, catalogue);
     Reward forRank = endsChapter ? outline.chapterRankReward : outline.rankReward;
     forRank.amount *= difficulty + 1;
     stage.bestRankReward = forRank;
@@ -263,7 +265,7 @@ void readDungeon(const Field& field, int dungeon, const Armies& armies, const Cu
                         .battlefield = kDungeonBattlefield};
             applyCurves(stage, curves, count);
             stage.enemies = floors[floor - 1];
-            stage.drops = dropsAt(drops, lines, floor, 1);
+            stage.drops = dropsAt(drops, lines, floor, 1, catalogue);
             requireDrawable(stage,
                             fmt::format("{}: {} on floor {}", drops.place().file, drops.pointer(), floor));
             if (floor > 1) stage.winFirst.push_back(stage.id - 1);
@@ -290,7 +292,7 @@ Campaign readCampaign(const Field& file, const Catalogue& catalogue) {
         campaign.lastScenario = kFirstChapterScenario + 2 * campaign.chapters - 1;
         for (int difficulty = 0; difficulty < difficulties; ++difficulty) {
             for (int number = 1; number <= campaign.chapters * kStagesPerChapter; ++number)
-                campaign.stages.push_back(campaignStage(outline, difficulty, number));
+                campaign.stages.push_back(campaignStage(outline, difficulty, number, catalogue));
         }
         const Curves floors = readCurves(fields.at("floors"));
         const Field dungeons = fields.at("dungeons");

@@ -192,28 +192,35 @@ constexpr Word<RewardType> kRewardWords[] = {
     {"skin", RewardType::kSkin},
 };
 
-// What a reward names must be there. A hero or a skin is given once, whatever the amount says, so it says 1.
-Bounds checkNamed(const Place& place, const Catalogue& catalogue, const Reward& reward) {
+// What a reward names must be there.
+void checkNamed(const Place& place, const Catalogue& catalogue, const Reward& reward) {
     switch (reward.type) {
-        case RewardType::kHero: requirePlayable(place, catalogue, reward.id); return {1, 1};
-        case RewardType::kEquipment:
-            requireRow(place, catalogue.equipment, reward.id, "equipment");
-            // Pieces that cannot be held wait in letters of a few each, so a larger amount would fill the
-            // box.
-            return {1, catalogue.limits.maxEquipment, kMaxEquipmentFrom};
-        case RewardType::kItem: requireRow(place, catalogue.items, reward.id, "item"); return kAmount;
+        case RewardType::kHero: requirePlayable(place, catalogue, reward.id); return;
+        case RewardType::kEquipment: requireRow(place, catalogue.equipment, reward.id, "equipment"); return;
+        case RewardType::kItem: requireRow(place, catalogue.items, reward.id, "item"); return;
         case RewardType::kSkin: {
             // A skin's id is its hero's with the skin's number in two more digits.
             const HeroDef* hero = catalogue.heroes.find(reward.id / 100);
             if (!hero || reward.id % 100 >= std::ssize(hero->skins))
                 place.refuse(fmt::format("skin {} is not in the catalogue", reward.id));
-            return {1, 1};
+            return;
         }
-        default: return kAmount;
+        default: return;
     }
 }
 
 }  // namespace
+
+Bounds rewardAmounts(const Catalogue& catalogue, RewardType type) {
+    switch (type) {
+        // Given once, whatever the amount says, so it says 1.
+        case RewardType::kHero:
+        case RewardType::kSkin: return {1, 1};
+        // Pieces that cannot be held wait in letters of a few each, so a larger amount would fill the box.
+        case RewardType::kEquipment: return {1, catalogue.limits.maxEquipment, kMaxEquipmentFrom};
+        default: return kAmount;
+    }
+}
 
 Reward readReward(const Field& field, const Catalogue& catalogue) {
     const std::size_t size = field.size({2, 3});
@@ -221,9 +228,9 @@ Reward readReward(const Field& field, const Catalogue& catalogue) {
     const bool hasId = spellingOf(reward.type).hasId;
     if (!hasId && size == 3) field.refuse("a reward of wealth is written [kind, amount]");
     if (hasId) reward.id = field[1].number({0, kIntMost});
-    const Bounds bounds = checkNamed(field.place(), catalogue, reward);
+    checkNamed(field.place(), catalogue, reward);
     const std::size_t amount = hasId ? 2 : 1;
-    reward.amount = amount < size ? field[amount].number(bounds) : 1;
+    reward.amount = amount < size ? field[amount].number(rewardAmounts(catalogue, reward.type)) : 1;
     return reward;
 }
 

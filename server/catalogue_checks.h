@@ -267,6 +267,8 @@ const Row& requireRow(const Place& place, const Table<Row>& rows, long long id, 
 // A hero that a player can be given: a villain has no soul, so a second one could not be paid in souls.
 const HeroDef& requirePlayable(const Place& place, const Catalogue& catalogue, int hero);
 
+// How much of a reward of `type` may be given at once: no more than a player may hold.
+Bounds rewardAmounts(const Catalogue& catalogue, RewardType type);
 // A reward is written ["gold", 500] for wealth, and ["item", 11, 3] or ["hero", 4001] for things with an id;
 // what it names must be in `catalogue`, and its amount within what a player may hold.
 Reward readReward(const Field& field, const Catalogue& catalogue);

@@ -103,6 +103,10 @@ TEST(CatalogueRulesTest, TheServerWillNotStartOnATableThatPlayWouldChokeOn) {
          "/chapters/0/firstWins/4 is [\"hero\",9999]: hero 9999 is not in the catalogue"},
         {"campaign.json", "/chapters/0/firstWins/1", R"(["equipment", 1002, 1000000000])",
          "/chapters/0/firstWins/1/2 is 1000000000: it must be from 1 to 200"},
+        // The pieces a drop gives grow with the difficulty, past what an armoury holds at the hardest.
+        {"campaign.json", "/chapters/0/drops/3/reward", R"(["equipment", 1011, 100])",
+         "/chapters/0/drops/3 is an object of 3 fields: at place 1, times 3, it gives up to 300: it must be "
+         "from 1 to 200, by growth.json's /limits/maxEquipment"},
         {"campaign.json", "/chapters", "[]", "/chapters is []: it must hold from 1 to 12 values"},
         {"campaign.json", "/difficulties", "[]", "/difficulties is []: it must hold from 1 to 10 values"},
         // Three times a billion at the hardest difficulty.
