@@ -150,15 +150,12 @@ void readSoldiers(const Field& file, Catalogue& out) {
         readTable(fields.at("types"), out.soldierTypes, "soldier type", readSoldierType);
         // Classes name their weapon.
         std::vector<std::pair<std::string, Weapon>> named;
-        fields.at("weapons").list(kSomeRows, [&](const Field& field) {
-            return field.object([&](Fields& row) {
-                const Field name = row.at("name");
-                std::string text = name.text(kShortName);
-                if (std::ranges::count(named, text, &std::pair<std::string, Weapon>::first) > 0)
-                    name.refuse("another weapon has that name");
-                named.emplace_back(std::move(text), readWeapon(row));
-                return 0;
-            });
+        fields.at("weapons").eachObject(kSomeRows, [&](Fields& row) {
+            const Field name = row.at("name");
+            std::string text = name.text(kShortName);
+            if (std::ranges::count(named, text, &std::pair<std::string, Weapon>::first) > 0)
+                name.refuse("another weapon has that name");
+            named.emplace_back(std::move(text), readWeapon(row));
         });
         std::vector<Word<Weapon>> weapons;
         weapons.reserve(named.size());
@@ -316,15 +313,10 @@ GradeRule readGrade(Fields& row, const Limits& limits) {
 // Rows that are looked up by a number that counts from 1, as a skill's level or an injury's severity is.
 template <typename Row, typename Read>
 void readCountedFrom1(const Field& list, const Bounds& count, Table<Row>& out, Read read) {
-    list.list(count, [&](const Field& field) {
-        return field.object([&](Fields& row) {
-            Row value = read(row);
-            if (value.id != static_cast<int>(out.size()) + 1)
-                row.at("id").refuse(
-                    fmt::format("it must be {}, since the rows count up from 1", out.size() + 1));
-            out.push_back(value);
-            return value;
-        });
+    list.eachObject(count, [&](Fields& row) {
+        const Row& value = out.emplace_back(read(row));
+        if (value.id != std::ssize(out))
+            row.at("id").refuse(fmt::format("it must be {}, since the rows count up from 1", out.size()));
     });
 }
 

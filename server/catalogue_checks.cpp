@@ -176,21 +176,12 @@ const HeroDef& requirePlayable(const Place& place, const Catalogue& catalogue, i
 
 namespace {
 
-constexpr Word<RewardType> kRewardWords[] = {
-    {"gold", RewardType::kGold},
-    {"runes", RewardType::kRunes},
-    {"premiumRunes", RewardType::kPremiumRunes},
-    {"stamina", RewardType::kStamina},
-    {"freePass", RewardType::kFreePass},
-    {"pass1", RewardType::kDungeonPass1},
-    {"pass2", RewardType::kDungeonPass2},
-    {"pass3", RewardType::kDungeonPass3},
-    {"skinTicket", RewardType::kSkinTicket},
-    {"hero", RewardType::kHero},
-    {"equipment", RewardType::kEquipment},
-    {"item", RewardType::kItem},
-    {"skin", RewardType::kSkin},
-};
+// The words of the one spelling table that saves are read by too.
+std::vector<Word<RewardType>> rewardWords() {
+    std::vector<Word<RewardType>> words;
+    for (const RewardSpelling& spelling : rewardSpellings()) words.push_back({spelling.name, spelling.type});
+    return words;
+}
 
 // What a reward names must be there.
 void checkNamed(const Place& place, const Catalogue& catalogue, const Reward& reward) {
@@ -224,6 +215,7 @@ Bounds rewardAmounts(const Catalogue& catalogue, RewardType type) {
 
 Reward readReward(const Field& field, const Catalogue& catalogue) {
     const std::size_t size = field.size({2, 3});
+    static const std::vector<Word<RewardType>> kRewardWords = rewardWords();
     Reward reward{field[0].word<RewardType>(kRewardWords)};
     const bool hasId = spellingOf(reward.type).hasId;
     if (!hasId && size == 3) field.refuse("a reward of wealth is written [kind, amount]");

@@ -101,6 +101,10 @@ public:
     }
     std::vector<int> numbers(const Bounds& count, const Bounds& each) const;
 
+    // Each of `count` objects, taken by `read` for what it adds to tables of its caller's.
+    template <typename Read>
+    void eachObject(const Bounds& count, Read read) const;
+
     // An object whose every member `read` must take, each under its own rule.
     template <typename Read>
     auto object(Read read) const;
@@ -171,6 +175,11 @@ private:
     Field object_;
     std::vector<std::string> asked_;
 };
+
+template <typename Read>
+void Field::eachObject(const Bounds& count, Read read) const {
+    for (std::size_t index = 0; index < size(count); ++index) (*this)[index].object(read);
+}
 
 template <typename Read>
 auto Field::object(Read read) const {

@@ -55,6 +55,10 @@ void readCatalogueFile(const std::filesystem::path& folder, const std::string& n
     }
 }
 
+std::span<const RewardSpelling> rewardSpellings() {
+    return kSpellings;
+}
+
 const RewardSpelling& spellingOf(const std::string& name) {
     const auto* spelling = std::ranges::find(kSpellings, name, &RewardSpelling::name);
     if (spelling == std::end(kSpellings)) throw std::runtime_error("unknown reward " + name);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,8 @@ struct RewardSpelling {
     bool hasId = false;
 };
 
+// Every reward's spelling, for a reader that checks the word itself.
+std::span<const RewardSpelling> rewardSpellings();
 // Throws for a name that is no reward's.
 const RewardSpelling& spellingOf(const std::string& name);
 const RewardSpelling& spellingOf(RewardType type);

@@ -51,16 +51,13 @@ DropTable readDrops(const Field& rows, const Catalogue& catalogue) {
         std::int64_t perMillion = 0;
     };
     std::vector<Sum> sums;
-    rows.list(kRows, [&](const Field& field) {
-        return field.object([&](Fields& row) {
-            const int perMillion = row.number("perMillionEach", kWeight);
-            for (const Reward& reward : readChoices(row, catalogue)) {
-                auto sum = std::ranges::find(sums, reward, &Sum::reward);
-                if (sum == sums.end()) sum = sums.insert(sum, {reward});
-                sum->perMillion += perMillion;
-            }
-            return 0;
-        });
+    rows.eachObject(kRows, [&](Fields& row) {
+        const int perMillion = row.number("perMillionEach", kWeight);
+        for (const Reward& reward : readChoices(row, catalogue)) {
+            auto sum = std::ranges::find(sums, reward, &Sum::reward);
+            if (sum == sums.end()) sum = sums.insert(sum, {reward});
+            sum->perMillion += perMillion;
+        }
     });
     const std::string table = fmt::format("{}: {}", rows.place().file, rows.pointer());
     // Every sum fits an int once their total does.
@@ -153,16 +150,13 @@ void readShop(Fields& fields, const Catalogue& catalogue, ShopRules& out) {
     out.refreshRunes = fields.number("refreshRunes", kPrice);
     out.shelves = fields.at("shelves").list({1, 99}, [&](const Field& rows) {
         std::vector<Ware> shelf;
-        rows.list({1, kRows.most}, [&](const Field& field) {
-            return field.object([&](Fields& row) {
-                for (const Reward& goods : readChoices(row, catalogue)) {
-                    // Only what has a price in gold or in runes can be stocked.
-                    if (goods.type != RewardType::kItem && goods.type != RewardType::kEquipment)
-                        row.at("reward").refuse("a shelf holds items and equipment");
-                    shelf.push_back(readWare(row, goods, catalogue));
-                }
-                return 0;
-            });
+        rows.eachObject({1, kRows.most}, [&](Fields& row) {
+            for (const Reward& goods : readChoices(row, catalogue)) {
+                // Only what has a price in gold or in runes can be stocked.
+                if (goods.type != RewardType::kItem && goods.type != RewardType::kEquipment)
+                    row.at("reward").refuse("a shelf holds items and equipment");
+                shelf.push_back(readWare(row, goods, catalogue));
+            }
         });
         requireFilled(fmt::format("{}: {}", rows.place().file, rows.pointer()), shelf.size());
         return shelf;
@@ -179,24 +173,18 @@ constexpr Word<QuestKind> kQuestKinds[] = {{"daily", QuestKind::kDaily},
 // with the step in one more digit, and its name's text id is 72000 plus that, below the chains' 73000.
 void readQuests(Fields& fields, const Catalogue& catalogue, Table<Quest>& out) {
     IdSpace chains("chain");
-    fields.at("chains").list({1, 99}, [&](const Field& field) {
-        return field.object([&](Fields& row) {
-            Quest quest{.chain = row.number("id", {1, 99}), .kind = row.word<QuestKind>("kind", kQuestKinds)};
-            chains.claim(row.at("id"), quest.chain);
-            readGoal(quest, row.at("goal"));
-            quest.id = quest.chain * 10;
-            row.at("steps").list({1, 10}, [&](const Field& step) {
-                return step.object([&](Fields& stepRow) {
-                    quest.target = stepRow.number("target", kAmount);
-                    const Field rewards = stepRow.at("rewards");
-                    quest.rewards = readRewards(rewards, catalogue, {1, kRewardSlots});
-                    requireHoldable(rewards, quest.rewards);
-                    out.push_back(quest);
-                    quest.before = quest.id++;
-                    return 0;
-                });
-            });
-            return 0;
+    fields.at("chains").eachObject({1, 99}, [&](Fields& row) {
+        Quest quest{.chain = row.number("id", {1, 99}), .kind = row.word<QuestKind>("kind", kQuestKinds)};
+        chains.claim(row.at("id"), quest.chain);
+        readGoal(quest, row.at("goal"));
+        quest.id = quest.chain * 10;
+        row.at("steps").eachObject({1, 10}, [&](Fields& step) {
+            quest.target = step.number("target", kAmount);
+            const Field rewards = step.at("rewards");
+            quest.rewards = readRewards(rewards, catalogue, {1, kRewardSlots});
+            requireHoldable(rewards, quest.rewards);
+            out.push_back(quest);
+            quest.before = quest.id++;
         });
     });
 }

@@ -45,6 +45,12 @@ std::string startUpError(const std::filesystem::path& catalogue) {
     return "";
 }
 
+// The start-up error of the shipped catalogue with one value of `file` replaced.
+std::string errorAfterEdit(const std::string& file, const std::string& pointer, const std::string& value) {
+    const EditedCatalogue catalogue(file, pointer, value);
+    return startUpError(catalogue.path());
+}
+
 TEST(CatalogueRulesTest, TheServerWillNotStartOnATableThatPlayWouldChokeOn) {
     const struct {
         const char* file;
@@ -200,9 +206,9 @@ TEST(CatalogueRulesTest, TheServerWillNotStartOnATableThatPlayWouldChokeOn) {
          "/injuries/0/cures/0 is 9999: it must be from 1 to 999"},
     };
     for (const auto& [file, pointer, value, error] : cases) {
-        const EditedCatalogue catalogue(file, pointer, value);
         // The file named is the one that holds the value.
-        EXPECT_THAT(startUpError(catalogue.path()), HasSubstr(fmt::format("{}: {}", file, error))) << pointer;
+        EXPECT_THAT(errorAfterEdit(file, pointer, value), HasSubstr(fmt::format("{}: {}", file, error)))
+            << pointer;
     }
 }
 
@@ -272,8 +278,7 @@ TEST(CatalogueRulesTest, EachKindOfRuleStopsTheServerNamingTheFileTheFieldAndThe
          "/levelExp is a list of 2000 values: it must hold from 1 to 1000 values"},
     };
     for (const auto& [rule, file, pointer, value, error] : cases) {
-        const EditedCatalogue catalogue(file, pointer, value);
-        EXPECT_THAT(startUpError(catalogue.path()), HasSubstr(fmt::format("{}: {}", file, error)))
+        EXPECT_THAT(errorAfterEdit(file, pointer, value), HasSubstr(fmt::format("{}: {}", file, error)))
             << rule << " " << pointer;
     }
 }
@@ -288,8 +293,7 @@ TEST(CatalogueRulesTest, EveryFieldOfTheShippedCatalogueIsDeclared) {
         const std::function<void(const nlohmann::json&, const std::string&)> walk =
             [&](const nlohmann::json& value, const std::string& pointer) {
                 if (value.is_object()) {
-                    const EditedCatalogue added(file, pointer + "/zzz", "1");
-                    EXPECT_THAT(startUpError(added.path()),
+                    EXPECT_THAT(errorAfterEdit(file, pointer + "/zzz", "1"),
                                 HasSubstr(fmt::format("{}: {}/zzz is 1: ", file, pointer)));
                     ++edits;
                     for (const auto& [key, member] : value.items())
@@ -305,8 +309,7 @@ TEST(CatalogueRulesTest, EveryFieldOfTheShippedCatalogueIsDeclared) {
                 const std::string wrong = value.is_number()   ? "2147483648"
                                           : value.is_string() ? "12345"
                                                               : R"("yes")";
-                const EditedCatalogue edited(file, pointer, wrong);
-                EXPECT_THAT(startUpError(edited.path()),
+                EXPECT_THAT(errorAfterEdit(file, pointer, wrong),
                             HasSubstr(fmt::format("{}: {} is {}: ", file, pointer, wrong)));
                 ++edits;
             };
