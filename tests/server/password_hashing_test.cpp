@@ -1,8 +1,6 @@
 // Argon2 is slow on purpose, so only the requests that set a password may have one hashed: no other request
 // can be made to spend that time by sending a password twice.
 
-#include <time.h>
-
 #include <future>
 
 #include "tests/server/fixture.h"
@@ -15,36 +13,6 @@ using namespace std::chrono_literals;
 
 constexpr auto kJoin = "0120_title_Join.php";
 constexpr auto kBreakLink = "0012_account_break.php";
-
-// The processor time that this thread spends in `run`, which is where a direct call does all its work.
-template <typename Run>
-std::chrono::nanoseconds threadTimeOf(const Run& run) {
-    const auto now = [] {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-    };
-    const auto before = now();
-    run();
-    return now() - before;
-}
-
-TEST_F(ServerTest, APasswordSentTwiceCostsNoHashWhereNoneIsSet) {
-    const Form twice{{"pass2", account.text("pass")}};
-    const std::chrono::nanoseconds joining = threadTimeOf([&] {
-        EXPECT_EQ(code(kJoin, Form(twice).set({"id", "newcomer"})), 91029);
-    });
-    // The fixture's account was verified as it joined, so checking its password again costs no hash either.
-    const std::chrono::nanoseconds others = threadTimeOf([&] {
-        for (int round = 0; round < 3; ++round) {
-            for (const char* endpoint : {"0000_input_check.php", "0110_title_user.php", "0400_main.php",
-                                         "0010_account_linking.php"}) {
-                call(endpoint, twice);
-            }
-        }
-    });
-    EXPECT_LT(others, joining) << "twelve requests against one join";
-}
 
 TEST(PasswordHashingTest, OnlyJoiningAndBreakingALinkHashBeforeTheirTurn) {
     const ScratchFolder folder;
@@ -69,14 +37,18 @@ TEST(PasswordHashingTest, OnlyJoiningAndBreakingALinkHashBeforeTheirTurn) {
     // Hashing closes with the game, so a request that would hash is turned away at once, while one that
     // would not waits for its turn behind the one held.
     const Form twice{{"id", "rider"}, {"pass", "secret123"}, {"pass2", "secret123"}, {"vType", 0}};
-    std::future<bool> waiting = turnedAway("0110_title_user.php", twice);
+    std::future<bool> waiting[] = {turnedAway("0110_title_user.php", twice),
+                                   turnedAway("0400_main.php", twice),
+                                   turnedAway("0010_account_linking.php", twice)};
     std::future<bool> hashing[] = {turnedAway(kJoin, twice), turnedAway(kBreakLink, twice)};
     for (std::future<bool>& request : hashing) EXPECT_EQ(request.wait_for(10s), std::future_status::ready);
-    EXPECT_EQ(waiting.wait_for(0s), std::future_status::timeout) << "it was held back at the hashing";
+    for (std::future<bool>& request : waiting) {
+        EXPECT_EQ(request.wait_for(0s), std::future_status::timeout) << "held back at the hashing";
+    }
     turn.letGo();
 
     EXPECT_FALSE(held.get());
-    EXPECT_TRUE(waiting.get());
+    for (std::future<bool>& request : waiting) EXPECT_TRUE(request.get());
     for (std::future<bool>& request : hashing) EXPECT_TRUE(request.get());
 }
 
