@@ -90,8 +90,8 @@ TEST_F(LocalServerTest, AStopAnswersWhatItCarriesOutAndBeginsNothingMore) {
     HeldTurn turn(20'458 * kDay);
     options.clock = turn.clock();
     std::optional<LocalServer> server(options);
-    const auto send = [port = server->port(), certificate = server->certificate()](std::string file,
-                                                                                   std::string body) {
+    const auto send = [port = server->port(), certificate = server->certificate()](const std::string& file,
+                                                                                   const std::string& body) {
         return std::async(std::launch::async, [=] {
             httplib::SSLClient client("127.0.0.1", port);
             client.set_ca_cert_path(certificate);
