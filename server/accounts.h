@@ -49,7 +49,8 @@ public:
     // The hash handed over for this password, if there is one, or else a new one.
     std::string hashPassword(const std::string& password);
     // Argon2 is slow on purpose, so a request that sets a new password has it hashed before its turn, while
-    // others are answered, and hands the hash over with its turn. Empty for a form that sets none.
+    // others are answered, and hands the hash over with its turn. Asked only of the endpoints that set one;
+    // empty for a form whose two passwords differ, which is refused.
     static std::optional<std::string> newPasswordOf(const Form& form);
     // Empty when there is not enough memory.
     static std::optional<HashedPassword> hashAhead(const std::string& password);

@@ -90,8 +90,10 @@ private:
     bool closed_ = false;
 };
 
-// Hashed outside the game's lock, a few at a time.
-std::optional<HashedPassword> hashAhead(const Form& form, Turnstile& hashing) {
+// Hashed outside the game's lock, a few at a time, for the endpoints that set a password and no other.
+std::optional<HashedPassword> hashAhead(const Endpoints& endpoints, std::string_view endpoint,
+                                        const Form& form, Turnstile& hashing) {
+    if (!endpoints.setsPassword(endpoint)) return std::nullopt;
     const std::optional<std::string> password = Accounts::newPasswordOf(form);
     if (!password) return std::nullopt;
     if (!hashing.enter()) throw GameServer::Closed();
@@ -144,7 +146,7 @@ std::string GameServer::handle(std::string_view endpoint, const Form& form) {
     const auto open = state.endpoints.open.find(endpoint);
     const bool isOpen = open != state.endpoints.open.end();
     const Endpoints::Handler guarded = isOpen ? nullptr : state.endpoints.guarded.at(std::string(endpoint));
-    std::optional<HashedPassword> hashed = hashAhead(form, state.hashing);
+    std::optional<HashedPassword> hashed = hashAhead(state.endpoints, endpoint, form, state.hashing);
 
     const std::scoped_lock lock(state.mutex);
     if (state.closed) throw Closed();

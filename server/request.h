@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "server/form.h"
 #include "server/player.h"
@@ -33,18 +35,30 @@ struct Request : OpenRequest {
     Player& player;
 };
 
+// Whether an endpoint has a new password hashed before its turn. Argon2 is slow on purpose, so only those
+// that set one may: any other would let a client spend the server's time just by sending a password twice.
+enum class Hashing { kNone, kNewPassword };
+
 // The handlers by file name. One that takes a Request runs only for a verified account.
 struct Endpoints {
     using Handler = Reply (*)(Request&);
     using OpenHandler = Reply (*)(OpenRequest&);
 
-    void add(const std::string& file, Handler handler) { guarded[file] = handler; }
-    void add(const std::string& file, OpenHandler handler) { open[file] = handler; }
+    void add(const std::string& file, Handler handler, Hashing hashing = Hashing::kNone) {
+        guarded[file] = handler;
+        if (hashing == Hashing::kNewPassword) settingPassword.insert(file);
+    }
+    void add(const std::string& file, OpenHandler handler, Hashing hashing = Hashing::kNone) {
+        open[file] = handler;
+        if (hashing == Hashing::kNewPassword) settingPassword.insert(file);
+    }
 
     bool has(const std::string& file) const { return guarded.contains(file) || open.contains(file); }
+    bool setsPassword(std::string_view file) const { return settingPassword.contains(file); }
 
     std::map<std::string, Handler, std::less<>> guarded;
     std::map<std::string, OpenHandler, std::less<>> open;
+    std::set<std::string, std::less<>> settingPassword;
 };
 
 }  // namespace sixfold::server

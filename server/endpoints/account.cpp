@@ -64,7 +64,7 @@ Reply deleteAccount(OpenRequest& request) {
 void addAccountEndpoints(Endpoints& endpoints) {
     endpoints.add("0010_account_linking.php", link);
     endpoints.add("0011_account_getID.php", tellLogin);
-    endpoints.add("0012_account_break.php", breakLink);
+    endpoints.add("0012_account_break.php", breakLink, Hashing::kNewPassword);
     endpoints.add("0013_account_delete.php", deleteAccount);
 }
 

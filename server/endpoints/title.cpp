@@ -133,7 +133,7 @@ void addTitleEndpoints(Endpoints& endpoints) {
     endpoints.add("0100_title_check.php", checkService);
     endpoints.add("0110_title_user.php", logIn);
     endpoints.add("0111_title_user_version.php", changeEdition);
-    endpoints.add("0120_title_Join.php", join);
+    endpoints.add("0120_title_Join.php", join, Hashing::kNewPassword);
     endpoints.add("9900_test.php", echo);
 }
 

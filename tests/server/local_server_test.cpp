@@ -4,17 +4,19 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
-#include <atomic>
 #include <fstream>
-#include <thread>
+#include <future>
+#include <map>
 
 #include "server/database.h"
 #include "tests/server/fixture.h"
+#include "tests/server/held_turn.h"
 
 namespace sixfold::server {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -82,46 +84,61 @@ TEST_F(LocalServerTest, StopsWithoutWaitingForAnIdleClient) {
         << "it sat out the keep-alive";
 }
 
-// Joins in flight when the server stops: each one that it carries out is answered, and those that wait for
-// their turn are turned away unbegun rather than worked through.
+// A join is held in its turn while the stop begins: it is carried out and answered, and nothing that comes
+// behind it, or after, is begun. Those turned away are told so, or get no reply.
 TEST_F(LocalServerTest, AStopAnswersWhatItCarriesOutAndBeginsNothingMore) {
+    HeldTurn turn(20'458 * kDay);
+    options.clock = turn.clock();
     std::optional<LocalServer> server(options);
-    constexpr int kJoins = 40;
-    const auto login = [](int join) { return fmt::format("joiner{:02}", join); };
-    std::vector<int> replies(kJoins, 0);
-    std::atomic<int> answered = 0;
-    std::vector<std::thread> joiners;
-    joiners.reserve(kJoins);
-    for (int join = 0; join < kJoins; ++join) {
-        joiners.emplace_back([&, join, port = server->port(), certificate = server->certificate()] {
+    const auto send = [port = server->port(), certificate = server->certificate()](const std::string& file,
+                                                                                   const std::string& body) {
+        return std::async(std::launch::async, [=] {
             httplib::SSLClient client("127.0.0.1", port);
             client.set_ca_cert_path(certificate);
-            replies[join] =
-                post(client, "0120_title_Join.php",
-                     fmt::format("lType=-1&pId=&vType=0&id={}&pass=secret123&pass2=secret123", login(join)));
-            ++answered;
+            return LocalServerTest::post(client, file, body);
         });
-    }
-    while (answered == 0) std::this_thread::yield();
+    };
+    const auto join = [&](const std::string& login) {
+        return send("0120_title_Join.php",
+                    fmt::format("lType=-1&pId=&vType=0&id={}&pass=secret123&pass2=secret123", login));
+    };
+    std::map<std::string, std::future<int>> joins;
+    turn.holdNext();
+    joins["held"] = join("held");
+    EXPECT_TRUE(turn.waitUntilHeld());
+    // These come while the turn is held, and the stop finds them anywhere on their way to their turn.
+    for (int early = 0; early < 8; ++early)
+        joins[fmt::format("early{}", early)] = join(fmt::format("early{}", early));
+
+    // The stop begins with the game, as the server's own does. Its end of the connections comes once the held
+    // request is answered, so that what is sent meanwhile is sure to reach the game, and be turned away
+    // there.
+    server->game().close();
+    // One that would hash is turned away at once, though the held request still has the turn.
+    joins["late"] = join("late");
+    EXPECT_EQ(joins["late"].wait_for(10s), std::future_status::ready);
+    std::future<int> waiting = send("0000_input_check.php", "str=rider&type=0");
+    turn.letGo();
+    EXPECT_EQ(waiting.get(), -503) << "begun after the stop began";
     server.reset();
-    for (std::thread& joiner : joiners) joiner.join();
 
     Database saves(options.dataDir / "server.db");
     int made = 0;
-    int turnedAway = 0;
-    for (int join = 0; join < kJoins; ++join) {
-        SCOPED_TRACE(login(join));
-        const bool isMade = !saves.run("SELECT 1 FROM accounts WHERE login = ?", {login(join)}).empty();
+    for (auto& [login, reply] : joins) {
+        SCOPED_TRACE(login);
+        const bool isMade = !saves.run("SELECT 1 FROM accounts WHERE login = ?", {login}).empty();
         made += isMade ? 1 : 0;
-        turnedAway += replies[join] == -503 ? 1 : 0;
+        const int code = reply.get();
+        if (login == "late") {
+            EXPECT_EQ(code, -503) << "not turned away at once";
+        }
         if (isMade) {
-            EXPECT_EQ(replies[join], 91029) << "made, and not told so";
+            EXPECT_EQ(code, 91029) << "made, and not told so";
         } else {
-            EXPECT_THAT(replies[join], testing::AnyOf(0, -503));
+            EXPECT_THAT(code, testing::AnyOf(0, -503));
         }
     }
-    EXPECT_GT(made, 0);
-    EXPECT_GT(turnedAway, 0) << "the stop worked through every join that had come";
+    EXPECT_EQ(made, 1) << "only the request that had its turn before the stop was carried out";
 }
 
 TEST_F(LocalServerTest, ABrokenCertificateIsReplaced) {
