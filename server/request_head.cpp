@@ -81,6 +81,13 @@ bool isHost(std::string_view value, bool needsPort = false) {
     return isUriText(host, "");
 }
 
+// The methods of RFC 9110 §9 and PATCH, which httplib reads; it refuses any other as malformed.
+bool isKnownMethod(std::string_view method) {
+    constexpr std::string_view kMethods[] = {"GET",     "HEAD",    "POST",  "PUT",  "DELETE",
+                                             "CONNECT", "OPTIONS", "TRACE", "PATCH"};
+    return std::find(std::begin(kMethods), std::end(kMethods), method) != std::end(kMethods);
+}
+
 // request-target (RFC 9112 §3.2): a path and query; an absolute URI; `*` for OPTIONS alone; and a host
 // with its port for CONNECT alone. No fragment, and no letter that a URI does not hold.
 bool isTarget(std::string_view method, std::string_view target) {
@@ -122,7 +129,7 @@ int checkFraming(const std::vector<std::string>& codings, const std::vector<std:
     if (!codings.empty()) {
         if (!lengths.empty() || http10 || codings.size() > 1) return kMalformed;
         if (sameWord(codings[0], "chunked")) return 0;
-        return isToken(codings[0]) ? kUnknownCoding : kMalformed;
+        return isToken(codings[0]) ? kNotImplemented : kMalformed;
     }
     if (lengths.empty()) return 0;
     if (lengths.size() > 1 || !isDigits(lengths[0])) return kMalformed;
@@ -153,7 +160,7 @@ std::string_view reasonOf(int status) {
         case kLengthTooLarge: return "Content Too Large";
         case kTargetTooLong: return "URI Too Long";
         case kFieldsTooLarge: return "Request Header Fields Too Large";
-        case kUnknownCoding: return "Not Implemented";
+        case kNotImplemented: return "Not Implemented";
         case kUnknownVersion: return "HTTP Version Not Supported";
         default: return "Refused";
     }
@@ -216,6 +223,7 @@ void RequestHead::checkRequestLine(std::string_view line) {
         !isDigit(version[7]))
         return refuse(kMalformed);
     if (version != "HTTP/1.0" && version != "HTTP/1.1") return refuse(kUnknownVersion);
+    if (!isKnownMethod(method)) return refuse(kNotImplemented);
     http10_ = version == "HTTP/1.0";
 }
 

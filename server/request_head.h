@@ -23,7 +23,7 @@ inline constexpr int kMalformed = 400;
 inline constexpr int kLengthTooLarge = 413;  // a Content-Length that does not fit in 64 bits
 inline constexpr int kTargetTooLong = 414;
 inline constexpr int kFieldsTooLarge = 431;
-inline constexpr int kUnknownCoding = 501;
+inline constexpr int kNotImplemented = 501;  // a transfer coding or a method that is not known
 inline constexpr int kUnknownVersion = 505;  // any but HTTP/1.0 and HTTP/1.1, the two that httplib reads
 
 // A request's head as it comes from the connection, up to and with the empty line that ends it, checked

@@ -108,12 +108,11 @@ protected:
                   91029);
     }
 
-    // Sends `bytes` in pieces of `piece` bytes, each in a TLS record of its own, and takes what comes back
-    // until the server hangs up, or has replied `replies` times and sent nothing more for a while.
-    Outcome exchange(std::string_view bytes, std::size_t replies = 1, std::size_t piece = 0) {
+    // Sends `bytes` on a connection of their own, and takes what comes back until the server hangs up, or has
+    // replied `replies` times and sent nothing more for a while.
+    Outcome exchange(std::string_view bytes, std::size_t replies = 1) {
         TlsSession session(tlsContext_, server_->port());
-        for (std::size_t at = 0; at < bytes.size(); at += piece ? piece : bytes.size())
-            session.send(bytes.substr(at, piece ? piece : bytes.size()));
+        session.send(bytes);
         Outcome outcome;
         auto quietSince = steady_clock::now();
         for (const auto end = steady_clock::now() + 3s; session.open && steady_clock::now() < end;) {
@@ -539,7 +538,7 @@ private:
 };
 
 // A request that the stop finds waiting for its turn is refused with 503, and its connection ends with it:
-// no Keep-Alive, and no close_notify written after Connections has shut the socket down.
+// no Keep-Alive; and nothing, not even a close_notify, is written once Connections has shut a socket down.
 TEST_F(RequestHeadTest, AReplyWhileTheServerStopsAsksToCloseAndNothingIsWrittenIntoAShutSocket) {
     join("holder");
     join("waiter");
@@ -624,6 +623,7 @@ TEST(RequestHeadCheckTest, EachRuleOfTheSyntaxHasItsVerdict) {
         {"GET * HTTP/1.1\r\nHost: a\r\n\r\n", 400},
         {"CONNECT a:443 HTTP/1.1\r\nHost: a\r\n\r\n", 0},
         {"G(T / HTTP/1.1\r\nHost: a\r\n\r\n", 400},
+        {"FETCH / HTTP/1.1\r\nHost: a\r\n\r\n", 501},
         {"GET / HTTP/1.1 \r\nHost: a\r\n\r\n", 400},
         {"GET\t/ HTTP/1.1\r\nHost: a\r\n\r\n", 400},
         {"GET / http/1.1\r\nHost: a\r\n\r\n", 400},
