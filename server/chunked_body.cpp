@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "server/request_head.h"
+
 namespace sixfold::server {
 namespace {
 
@@ -12,17 +14,18 @@ namespace {
 constexpr std::size_t kLongestLine = 1024;
 constexpr std::size_t kChunkPiece = 4096;
 
-// A line up to its CRLF, which is left off. A bare LF does not end it: it is refused, so that no line can
-// be read two ways.
+// A line up to its CRLF, which is left off. A bare LF does not end it, and a bare CR is in no line: both
+// are refused, as in the request's head (RequestHead), so that no line can be read two ways.
 bool readLine(httplib::Stream& stream, std::string& line) {
     line.clear();
     for (char letter = 0; stream.read(&letter, 1) == 1;) {
+        const bool afterCr = !line.empty() && line.back() == '\r';
         if (letter == '\n') {
-            if (line.empty() || line.back() != '\r') return false;
+            if (!afterCr) return false;
             line.pop_back();
             return true;
         }
-        if (line.size() == kLongestLine) return false;
+        if (afterCr || line.size() == kLongestLine) return false;
         line += letter;
     }
     return false;
@@ -35,28 +38,67 @@ int hexValue(char letter) {
     return -1;
 }
 
-// The size that a chunk's line states, past all bounds if it has too many digits; empty for a line that
-// is not a size, optionally followed by extensions.
+// Reads past the letters at the start of `text` that `belongs` takes: whether there was one.
+template <class Test>
+bool skip(std::string_view& text, Test belongs) {
+    const std::size_t start = text.size();
+    while (!text.empty() && belongs(text.front())) text.remove_prefix(1);
+    return text.size() < start;
+}
+
+bool isSpace(char letter) {
+    return letter == ' ' || letter == '\t';
+}
+
+// A quoted-string (RFC 9110 §5.6.4), read past.
+bool skipQuoted(std::string_view& text) {
+    if (!text.starts_with('"')) return false;
+    text.remove_prefix(1);
+    const auto isText = [](char letter) {
+        const auto octet = static_cast<unsigned char>(letter);
+        return octet == '\t' || (octet >= ' ' && octet != 0x7f);
+    };
+    while (!text.empty() && isText(text.front())) {
+        const char letter = text.front();
+        text.remove_prefix(1);
+        if (letter == '"') return true;
+        if (letter == '\\' && (text.empty() || !isText(text.front()))) return false;
+        if (letter == '\\') text.remove_prefix(1);
+    }
+    return false;
+}
+
+// What follows a chunk's size: extensions, each `;name` or `;name=value`, with optional whitespace around
+// its `;` and `=` and none after it (RFC 9112 §7.1.1).
+bool areExtensions(std::string_view text) {
+    while (!text.empty()) {
+        skip(text, isSpace);
+        if (!text.starts_with(';')) return false;
+        text.remove_prefix(1);
+        skip(text, isSpace);
+        if (!skip(text, isTokenLetter)) return false;
+        std::string_view value = text;
+        skip(value, isSpace);
+        if (!value.starts_with('=')) continue;
+        value.remove_prefix(1);
+        skip(value, isSpace);
+        if (!skip(value, isTokenLetter) && !skipQuoted(value)) return false;
+        text = value;
+    }
+    return true;
+}
+
+// The size that a chunk's line states, in hex digits that may be upper-case and padded with zeros; empty
+// for a line that is not a size followed by extensions, or a size that does not fit in 64 bits.
 std::optional<std::uint64_t> chunkSize(std::string_view line) {
     std::uint64_t size = 0;
     std::size_t digits = 0;
     for (; digits < line.size() && hexValue(line[digits]) >= 0; ++digits) {
-        size = size > (UINT64_MAX >> 4) ? UINT64_MAX : (size << 4) | hexValue(line[digits]);
+        if (size > (UINT64_MAX >> 4)) return std::nullopt;
+        size = (size << 4) | static_cast<std::uint64_t>(hexValue(line[digits]));
     }
-    if (digits == 0) return std::nullopt;
-    const std::size_t rest = line.find_first_not_of(" \t", digits);
-    if (rest != line.npos && line[rest] != ';') return std::nullopt;
+    if (digits == 0 || !areExtensions(line.substr(digits))) return std::nullopt;
     return size;
-}
-
-// A trailer field: a name of visible letters, then a colon.
-bool isField(std::string_view line) {
-    const std::size_t colon = line.find(':');
-    if (colon == 0 || colon == line.npos) return false;
-    for (const char letter : line.substr(0, colon)) {
-        if (letter <= ' ' || letter == 0x7f) return false;
-    }
-    return true;
 }
 
 bool readData(httplib::Stream& stream, std::uint64_t size, std::string& body) {
@@ -70,10 +112,11 @@ bool readData(httplib::Stream& stream, std::uint64_t size, std::string& body) {
     return true;
 }
 
+// Its fields are held to the rules and bounds of a head's (RequestHead).
 bool readTrailer(httplib::Stream& stream, std::string& line) {
-    while (readLine(stream, line)) {
+    for (std::size_t fields = 0; readLine(stream, line); ++fields) {
         if (line.empty()) return true;
-        if (!isField(line)) return false;
+        if (fields == kMostFields || !isFieldLine(line)) return false;
     }
     return false;
 }

@@ -116,9 +116,9 @@ void Connections::noteOpened(const SSL* connection, int event, int) {
     SSL_set_ex_data(const_cast<SSL*>(connection), slot(), self);
     const std::scoped_lock lock(self->mutex_);
     // A renegotiation starts a handshake too, and must not buy more time.
-    if (self->allowances_.try_emplace(connection, self->fresh()).second)
-        limitReads(const_cast<SSL*>(connection), *self);
-    if (self->closing_) cutOff(connection);
+    const auto [followed, added] = self->allowances_.try_emplace(connection, self->fresh());
+    if (added) limitReads(const_cast<SSL*>(connection), *self);
+    if (self->closing_) hangUpOn(*followed);
 }
 
 void Connections::noteClosed(void* connection, void* follower, CRYPTO_EX_DATA*, int, long, void*) {
@@ -130,6 +130,7 @@ void Connections::noteClosed(void* connection, void* follower, CRYPTO_EX_DATA*, 
 
 void Connections::hangUpOn(std::pair<const SSL* const, Allowance>& followed) {
     followed.second.hungUp = true;
+    followed.second.shut = true;
     cutOff(followed.first);
 }
 

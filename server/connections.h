@@ -52,6 +52,14 @@ public:
     // Whether the connection's request may read nothing more: its time or bytes are spent, or its reads have
     // ended. Changes nothing.
     bool spent(const SSL* connection) const;
+    // Writes with `write`, unless the connection's socket has been shut down: then -1. Under the lock that
+    // shutting it takes, so that nothing is ever written into a shut socket. `write` must not wait.
+    template <class Write>
+    int unlessShut(const SSL* connection, Write write) {
+        const std::scoped_lock lock(mutex_);
+        const auto followed = allowances_.find(connection);
+        return followed != allowances_.end() && followed->second.shut ? -1 : write();
+    }
 
 private:
     using Moment = std::chrono::steady_clock::time_point;
@@ -61,6 +69,7 @@ private:
         bool lastRequest = false;
         bool hungUp = false;     // for good: no reply that follows makes up for it
         bool answering = false;  // from answering() to answered()
+        bool shut = false;       // its socket, by hangUpOn
     };
 
     static int slot();

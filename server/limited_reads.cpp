@@ -32,7 +32,18 @@ int readAllowed(BIO* filter, char* data, int size) {
     return read;
 }
 
-// Only the reads set the retry flags: copying the socket's here would turn a refused read back into a wait.
+int writeUnlessShut(BIO* filter, const char* data, int size) {
+    BIO_clear_retry_flags(filter);
+    const Link& link = linkOf(filter);
+    return link.follower->unlessShut(link.connection, [&] {
+        const int wrote = BIO_write(BIO_next(filter), data, size);
+        BIO_copy_next_retry(filter);
+        return wrote;
+    });
+}
+
+// Only the reads and writes set the retry flags: copying the socket's here would turn a refused read back
+// into a wait.
 long passOn(BIO* filter, int command, long number, void* pointer) {
     BIO* next = BIO_next(filter);
     // OpenSSL asks this after a read of nothing, and takes a yes for a stream cut short rather than closed.
@@ -53,6 +64,7 @@ const BIO_METHOD* filterMethod() {
     static BIO_METHOD* const method = [] {
         BIO_METHOD* made = BIO_meth_new(BIO_get_new_index() | BIO_TYPE_FILTER, "sixfold limited reads");
         BIO_meth_set_read(made, readAllowed);
+        BIO_meth_set_write(made, writeUnlessShut);
         BIO_meth_set_ctrl(made, passOn);
         BIO_meth_set_destroy(made, forget);
         return made;
@@ -67,10 +79,13 @@ void limitReads(SSL* connection, Connections& follower) {
     BIO_set_data(filter, new Link{&follower, connection});
     BIO_set_init(filter, 1);
     BIO* socket = SSL_get_rbio(connection);
-    // The socket stays the connection's writer too, and OpenSSL lets go of one reference for each role.
+    // OpenSSL lets go of one reference for each role, the socket's as each is taken from it, and the filter
+    // holds the socket as long as it lives.
     BIO_up_ref(socket);
     BIO_push(filter, socket);
+    BIO_up_ref(filter);
     SSL_set0_rbio(connection, filter);
+    SSL_set0_wbio(connection, filter);
 }
 
 }  // namespace sixfold::server

@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <strings.h>
 
+#include <csignal>
 #include <thread>
 
 #include "server/certificate.h"
@@ -21,6 +22,7 @@ constexpr std::size_t kLongestBody = 8192;
 constexpr int kBadRequest = 400;
 constexpr int kLengthRequired = 411;
 constexpr int kTooLarge = 413;
+constexpr int kUnsupportedCoding = 415;
 constexpr std::size_t kRequestsPerConnection = 100'000;
 constexpr int kNotFound = 404;
 constexpr int kUnavailable = 503;
@@ -36,9 +38,10 @@ constexpr std::chrono::seconds kReadTime{1};
 constexpr std::chrono::seconds kWriteTime{2};
 // Between one request and the next; a client that waits longer opens a new connection.
 constexpr time_t kKeepAliveSeconds = 1;
-// What a request may send, handshake and framing included. httplib reads a line of the head or a chunk's size
-// line whole before it looks at its size, so this is what bounds them. OpenSSL decrypts a record of up to
-// 16 KiB whole, and a body just past the limit must still be read far enough to be told why it is refused.
+// What a request may send, handshake and framing included: what bounds a client that streams without end
+// where no line is read, as a body. A head is refused at its own bounds, well within this (RequestHead).
+// OpenSSL decrypts a record of up to 16 KiB whole, and a body just past the limit must still be read far
+// enough to be told why it is refused.
 constexpr std::size_t kRequestBytes = 4 * kLongestBody;
 
 bool isChunked(const httplib::Request& request) {
@@ -49,6 +52,15 @@ bool isChunked(const httplib::Request& request) {
 // cut for that end. By HTTP's rules such a request has no body, and the game's client always states a length.
 bool statesItsEnd(const httplib::Request& request) {
     return request.has_header("Content-Length") || isChunked(request);
+}
+
+// httplib writes `Connection: close` in a reply only when the request asked for it: it writes Keep-Alive
+// otherwise, whatever the reply says. This reply is the connection's last.
+void askToClose(const httplib::Request& request) {
+    // The request names its fields as const, though httplib reads them again only to write the reply.
+    auto& fields = const_cast<httplib::Headers&>(request.headers);
+    fields.erase("Connection");
+    fields.emplace("Connection", "close");
 }
 
 // httplib's default would let a second server share the port.
@@ -63,6 +75,9 @@ class LocalServer::Running {
 public:
     explicit Running(const ServerOptions& options)
         : game_(options), certificate_(game_.dataFolder().privateFile("server.crt")) {
+        // A reply written to a client that has gone must fail, not end the process: the game's too, which
+        // starts this server within itself. Set for the whole process, once a server starts.
+        std::signal(SIGPIPE, SIG_IGN);
         const std::filesystem::path key = game_.dataFolder().privateFile("server.key");
         ensureCertificate(certificate_, key);
         https_.emplace(certificate_.c_str(), key.c_str());
@@ -121,15 +136,11 @@ private:
     void answer(const httplib::Request& request, httplib::Response& response,
                 const httplib::ContentReader& reader) {
         std::string body;
-        if (!readBody(request, reader, body, response)) {
-            connections_.refusing(request.ssl);
-            return;
-        }
+        if (!readBody(request, reader, body, response)) return refuse(request);
         if (!connections_.answering(request.ssl)) {
             // While the server stops, a request is turned away as one not begun, not as a malformed one.
             response.status = connections_.closing() ? kUnavailable : kBadRequest;
-            connections_.refusing(request.ssl);
-            return;
+            return refuse(request);
         }
         const std::string endpoint = request.matches[1];
         if (!game_.endpoints().has(endpoint)) {
@@ -140,7 +151,14 @@ private:
             response.set_content(game_.handleBody(endpoint, body), "application/json");
         } catch (const GameServer::Closed&) {
             response.status = kUnavailable;
+            refuse(request);
         }
+    }
+
+    // The rest of the request is left unread, or the server stops: the connection ends with this reply.
+    void refuse(const httplib::Request& request) {
+        connections_.refusing(request.ssl);
+        askToClose(request);
     }
 
     // httplib refuses a body over the limit at once only when it states its length, and before decoding it:
@@ -152,8 +170,13 @@ private:
             response.status = kLengthRequired;
             return false;
         }
-        if (isChunked(request) && !request.has_header("Content-Encoding"))
-            return readChunks(request, body, response);
+        // httplib reads the chunks of a body that it decompresses itself, and takes sizes and line ends that
+        // HTTP does not: a sign, a bare LF. The game's client compresses no body.
+        if (isChunked(request) && request.has_header("Content-Encoding")) {
+            response.status = kUnsupportedCoding;
+            return false;
+        }
+        if (isChunked(request)) return readChunks(request, body, response);
         bool tooLong = false;
         const auto keep = [&](const char* data, std::size_t size) {
             tooLong = body.size() + size > kLongestBody;
@@ -177,7 +200,7 @@ private:
 
     // httplib refuses a chunked body that ends in a trailer, which HTTP allows, and takes one cut off after a
     // chunk for whole; so the chunks are read here, from the connection itself. httplib has read nothing of
-    // the body yet, and it reads none of it ahead. One sent compressed is left to httplib, which decodes it.
+    // the body yet, and neither it nor TlsServer reads any of it ahead.
     static bool readChunks(const httplib::Request& request, std::string& body, httplib::Response& response) {
         // The request names its connection as const, though reading its body is the handler's to do.
         TlsStream stream(const_cast<SSL*>(request.ssl), kReadTime, kWriteTime);

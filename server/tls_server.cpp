@@ -2,13 +2,17 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <openssl/err.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <climits>
+
+#include "server/request_head.h"
 
 namespace sixfold::server {
 namespace {
@@ -64,6 +68,63 @@ milliseconds timeOf(time_t seconds, time_t microseconds) {
            std::chrono::duration_cast<milliseconds>(std::chrono::microseconds(microseconds));
 }
 
+// Reads the connection's next head and checks it, taking no byte past its end: those are its body's, or the
+// next request's. What it peeks at is decrypted already, so taking it waits for nothing. False when the
+// stream ended, failed or stopped before the head had ended or been refused.
+bool readHead(TlsStream& stream, RequestHead& head) {
+    std::array<char, 4096> piece{};
+    while (!head.passed() && head.refusal() == 0) {
+        const ssize_t seen = stream.peek(piece.data(), piece.size());
+        if (seen <= 0) return false;
+        for (std::size_t left = head.take({piece.data(), static_cast<std::size_t>(seen)}); left > 0;) {
+            const ssize_t read = stream.read(piece.data(), left);
+            if (read <= 0) return false;
+            left -= static_cast<std::size_t>(read);
+        }
+    }
+    return true;
+}
+
+// A head's refusal: its only reply, after which the connection ends. False when it could not be written.
+bool refuse(TlsStream& stream, int status) {
+    const std::string reply = fmt::format("HTTP/1.1 {} {}\r\nConnection: close\r\nContent-Length: 0\r\n\r\n",
+                                          status, reasonOf(status));
+    for (std::string_view left = reply; !left.empty();) {
+        const ssize_t wrote = stream.write(left.data(), left.size());
+        if (wrote <= 0) return false;
+        left.remove_prefix(static_cast<std::size_t>(wrote));
+    }
+    return true;
+}
+
+// A head that passed, read again by httplib before the rest of its request, which comes from the connection.
+class HeadFirst : public httplib::Stream {
+public:
+    HeadFirst(std::string_view head, TlsStream& connection) : head_(head), connection_(connection) {}
+
+    bool is_readable() const override { return !head_.empty() || connection_.is_readable(); }
+    bool is_writable() const override { return connection_.is_writable(); }
+    ssize_t read(char* data, size_t size) override {
+        if (head_.empty()) return connection_.read(data, size);
+        const std::size_t given = std::min(size, head_.size());
+        std::copy_n(head_.data(), given, data);
+        head_.remove_prefix(given);
+        return static_cast<ssize_t>(given);
+    }
+    ssize_t write(const char* data, size_t size) override { return connection_.write(data, size); }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        connection_.get_remote_ip_and_port(ip, port);
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        connection_.get_local_ip_and_port(ip, port);
+    }
+    socket_t socket() const override { return connection_.socket(); }
+
+private:
+    std::string_view head_;
+    TlsStream& connection_;
+};
+
 }  // namespace
 
 TlsStream::TlsStream(SSL* connection, milliseconds readTime, milliseconds writeTime)
@@ -77,11 +138,19 @@ bool TlsStream::is_writable() const {
     return ready(socket_, POLLOUT, writeTime_);
 }
 
-// An end of the stream is told as a failure, like a cut: httplib would take it for the end of a line.
 ssize_t TlsStream::read(char* data, size_t size) {
+    return receive(SSL_read, data, size);
+}
+
+ssize_t TlsStream::peek(char* data, size_t size) {
+    return receive(SSL_peek, data, size);
+}
+
+// An end of the stream is told as a failure, like a cut: httplib would take it for the end of a line.
+ssize_t TlsStream::receive(int (*take)(SSL*, void*, int), char* data, size_t size) {
     for (;;) {
         ERR_clear_error();
-        const int result = SSL_read(connection_, data, clipped(size));
+        const int result = take(connection_, data, clipped(size));
         if (result > 0) return result;
         if (!awaitTls(connection_, result, readTime_)) return -1;
     }
@@ -113,7 +182,8 @@ bool TlsServer::process_and_close_socket(socket_t socket) {
     // A connection still queued when the server stops is closed unheard.
     if (SSL* connection = stopped() ? nullptr : accepted(socket)) {
         served = serve(connection);
-        // Tells the client that nothing was cut off; OpenSSL sends it without waiting for an answer.
+        // Tells the client that nothing was cut off; OpenSSL sends it without waiting for an answer. Into a
+        // socket that Connections has shut down, nothing is written (limitReads).
         if (served) SSL_shutdown(connection);
         // OpenSSL lets go of the connection before its socket is closed: see Connections.
         SSL_free(connection);
@@ -154,8 +224,12 @@ bool TlsServer::serve(SSL* connection) {
     // Checked again after the wait: the stop may have come during it, and ended it.
     for (size_t left = keep_alive_max_count_;
          left > 0 && !stopped() && nextRequestComes(connection) && !stopped(); --left) {
+        RequestHead head;
+        if (!readHead(stream, head)) return false;
+        if (head.refusal() != 0) return refuse(stream, head.refusal());
+        HeadFirst request(head.text(), stream);
         bool closing = false;
-        served = process_request(stream, left == 1, closing, setUp);
+        served = process_request(request, left == 1, closing, setUp);
         if (!served || closing) break;
     }
     return served;

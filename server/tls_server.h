@@ -15,12 +15,16 @@ public:
     bool is_readable() const override;
     bool is_writable() const override;
     ssize_t read(char* data, size_t size) override;
+    // As read, but what it gives is left to be read.
+    ssize_t peek(char* data, size_t size);
     ssize_t write(const char* data, size_t size) override;
     void get_remote_ip_and_port(std::string& ip, int& port) const override;
     void get_local_ip_and_port(std::string& ip, int& port) const override;
     socket_t socket() const override;
 
 private:
+    ssize_t receive(int (*take)(SSL*, void*, int), char* data, size_t size);
+
     SSL* connection_;
     socket_t socket_;
     std::chrono::milliseconds readTime_;
@@ -31,6 +35,11 @@ private:
 // its socket alone, so one that came in the same TLS record as the last, and already sits decrypted in
 // OpenSSL, would never be read. This loop looks at OpenSSL's buffer first. Once stop() has been called, no
 // connection begins another request: each ends when the one it is answering has gone.
+//
+// httplib reads a head leniently, so each is read here first, no further than its end, and checked whole
+// (RequestHead). One that breaks a rule gets one reply with `Connection: close` from here, and its
+// connection ends with nothing more read; httplib reads one that passes from a copy, and the rest of the
+// request from the connection.
 class TlsServer : public httplib::SSLServer {
 public:
     using httplib::SSLServer::SSLServer;

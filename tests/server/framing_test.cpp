@@ -18,7 +18,8 @@ using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 constexpr std::string_view kHead =
-    "POST /02_qx/1000_sv/{} HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n";
+    "POST /02_qx/1000_sv/{} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+    "application/x-www-form-urlencoded\r\n";
 
 class FramingTest : public testing::Test {
 protected:

@@ -22,7 +22,8 @@ using namespace std::chrono_literals;
 constexpr Seconds kStart = 20'458 * kDay;
 constexpr std::size_t kMegabyte = 1 << 20;
 constexpr std::string_view kPost =
-    "POST /02_qx/1000_sv/0400_main.php HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n";
+    "POST /02_qx/1000_sv/0400_main.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+    "Content-Type: application/x-www-form-urlencoded\r\n";
 constexpr std::string_view kChunked = "Transfer-Encoding: chunked\r\n\r\n";
 
 class HostileClientTest : public testing::Test {
@@ -124,7 +125,7 @@ TEST_F(HostileClientTest, SilentConnectionsDoNotKeepARealRequestWaiting) {
 }
 
 TEST_F(HostileClientTest, ARequestThatTricklesInIsCutOffFromTheStartOrFromTheLastReply) {
-    const std::string request = "POST /02_qx/1000_sv/0000_input_check.php HTTP/1.1\r\n";
+    const std::string request = "POST /02_qx/1000_sv/0000_input_check.php HTTP/1.1\r\nHost: 127.0.0.1\r\n";
     for (const bool answeredFirst : {false, true}) {
         SCOPED_TRACE(answeredFirst);
         TlsSession slow(tlsContext_, server_->port());
@@ -164,7 +165,7 @@ TEST_F(HostileClientTest, AChunkedBodyPastTheLimitIsNotReadOn) {
 // hear a reply after, or the client, which ends its side of TLS or of the socket.
 TEST_F(HostileClientTest, ABodyCutOffIsNeverCarriedOut) {
     const std::string head =
-        "POST /02_qx/1000_sv/0440_main_change_name.php HTTP/1.1\r\n"
+        "POST /02_qx/1000_sv/0440_main_change_name.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
         "Content-Type: application/x-www-form-urlencoded\r\n";
     const std::string chunked = head + std::string(kChunked);
     // Names are not shared, so each account takes its login for its name.
