@@ -7,15 +7,14 @@
 #include <pthread.h>
 
 #include <atomic>
-#include <condition_variable>
 #include <csignal>
 #include <functional>
-#include <mutex>
 #include <thread>
 
 #include "server/local_server.h"
 #include "server/request_head.h"
 #include "tests/server/fixture.h"
+#include "tests/server/held_turn.h"
 #include "tests/server/tls_session.h"
 
 namespace sixfold::server {
@@ -136,42 +135,11 @@ protected:
         return names;
     }
 
-    // Holds the next request that reads the clock, until release().
-    void hold() {
-        const std::scoped_lock lock(clockMutex_);
-        holding_ = true;
-    }
-    bool awaitHeld() {
-        std::unique_lock lock(clockMutex_);
-        return clockTurn_.wait_for(lock, 5s, [this] { return held_; });
-    }
-    void release() {
-        {
-            const std::scoped_lock lock(clockMutex_);
-            holding_ = false;
-        }
-        clockTurn_.notify_all();
-    }
-
-    // The server's clock, which holds the request that reads it while `holding_` is set.
-    Seconds now() {
-        std::unique_lock lock(clockMutex_);
-        if (holding_) {
-            held_ = true;
-            clockTurn_.notify_all();
-            clockTurn_.wait(lock, [this] { return !holding_; });
-        }
-        return kStart;
-    }
-
     ScratchFolder folder_;
-    std::mutex clockMutex_;
-    std::condition_variable clockTurn_;
-    bool holding_ = false;
-    bool held_ = false;
-    std::optional<LocalServer> server_{std::in_place, ServerOptions{.dataDir = folder_.path(),
-                                                                    .catalogueDir = catalogueFolder(),
-                                                                    .clock = [this] { return now(); }}};
+    HeldTurn turn_{kStart};
+    std::optional<LocalServer> server_{
+        std::in_place,
+        ServerOptions{.dataDir = folder_.path(), .catalogueDir = catalogueFolder(), .clock = turn_.clock()}};
     SSL_CTX* tlsContext_ = SSL_CTX_new(TLS_client_method());
 };
 
@@ -545,11 +513,11 @@ TEST_F(RequestHeadTest, AReplyWhileTheServerStopsAsksToCloseAndNothingIsWrittenI
     const PipeCounter pipes;
     std::jthread stop;
     // However the test ends, the held request goes on, and so the stop can end.
-    const AtEnd letGo([this] { release(); });
-    hold();
+    const AtEnd letGo([this] { turn_.letGo(); });
+    turn_.holdNext();
     TlsSession holder(tlsContext_, server_->port());
     holder.send(withLength(nameChange("holder", "holdera")));
-    ASSERT_TRUE(awaitHeld());
+    ASSERT_TRUE(turn_.waitUntilHeld());
     // The holder keeps the game's lock while its clock is held, and the waiter waits for it once its request
     // has come whole, which it has once it outlives the time that a request has to come, 2 s.
     TlsSession waiter(tlsContext_, server_->port());
@@ -566,7 +534,7 @@ TEST_F(RequestHeadTest, AReplyWhileTheServerStopsAsksToCloseAndNothingIsWrittenI
         slow.receive(20ms);
     }
     ASSERT_FALSE(slow.open) << "the stop did not begin in time";
-    release();
+    turn_.letGo();
     const std::string holderReply = holder.receive(1s);
     waiterReply += waiter.receive(1s);
     stop.join();
