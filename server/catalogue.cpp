@@ -37,7 +37,7 @@ SoulPrice readSoulPrice(const Field& field) {
 }
 
 constexpr int kFirstEquipment = 1000;
-constexpr int kIdsPerType = 10;
+constexpr int kIdsPerType = kEquipmentGrades.most + 1;
 // Jobs are drawn from a few icons.
 constexpr Bounds kJobs{0, 9};
 // Tenths of a second.
@@ -95,22 +95,10 @@ SkillDef readSkill(Fields& row) {
             .duration = row.number("duration", kSkillTime)};
 }
 
-// Each row of `list` read by `read`, whose id must be new to `ids`.
-template <typename Row, typename Read>
-std::vector<Row> readRows(const Field& list, IdSpace& ids, Read read) {
-    return list.list(kSomeRows, [&](const Field& field) {
-        return field.object([&](Fields& row) {
-            Row value = read(row);
-            ids.claim(row.at("id"), value.id);
-            return value;
-        });
-    });
-}
-
 template <typename Row, typename Read>
 void readTable(const Field& list, Table<Row>& out, std::string kind, Read read) {
     IdSpace ids(std::move(kind));
-    std::vector<Row> rows = readRows<Row>(list, ids, read);
+    std::vector<Row> rows = readRows<Row>(list, kSomeRows, ids, "id", &Row::id, read);
     out.assign(rows.begin(), rows.end());
 }
 
@@ -219,7 +207,7 @@ ItemDef readItem(Fields& row, Later& later) {
 // Each row is a type of equipment, and yields one piece for every grade that has a price. A type's pieces
 // are numbered by grade within its ten ids.
 void readEquipment(Fields& fields, Catalogue& out) {
-    const std::vector<int> prices = fields.numbers("equipmentPrices", {1, kIdsPerType - 1}, kPrice);
+    const std::vector<int> prices = fields.numbers("equipmentPrices", kEquipmentGrades, kPrice);
     int firstOfType = kFirstEquipment;
     // A piece's name is 34000 plus its id, below the descriptions' 36000.
     const std::vector<int> types = fields.at("equipment").list({0, 99}, [&](const Field& field) {
@@ -228,7 +216,9 @@ void readEquipment(Fields& fields, Catalogue& out) {
             const Attributes perGrade = readAttributes(row.at("bonusPerGrade"));
             const std::vector<int> jobs = row.numbers("jobs", {1, kJobs.most + 1}, kJobs);
             for (int grade = 1; grade <= std::ssize(prices); ++grade) {
-                // Bonus and grade are bounded so that the product stays within an attribute's bounds.
+                // At most 9,999 × 9, past an attribute's own bounds: unitStats counts a piece of the top
+                // grade in every slot in the most that a hero's attributes reach, and works out that its sums
+                // fit.
                 const Attributes bonus{perGrade.str * grade, perGrade.wis * grade, perGrade.dex * grade,
                                        perGrade.luk * grade};
                 out.equipment.push_back({firstOfType + grade, type, grade, prices[grade - 1], bonus, jobs});
@@ -243,7 +233,8 @@ void readItems(const Field& file, Catalogue& out, Later& later) {
     file.object([&](Fields& fields) {
         IdSpace items("item");
         const std::vector<ItemDef> rows =
-            readRows<ItemDef>(fields.at("items"), items, [&](Fields& row) { return readItem(row, later); });
+            readRows<ItemDef>(fields.at("items"), kSomeRows, items, "id", &ItemDef::id,
+                              [&](Fields& row) { return readItem(row, later); });
         out.items.assign(rows.begin(), rows.end());
         const Field soulPrice = fields.at("soulPricePerGrade");
         const int perGrade = soulPrice.number(kPrice);
@@ -302,8 +293,18 @@ GradeRule readGrade(Fields& row, const Limits& limits) {
     GradeRule grade{.id = row.number("id", {1, limits.maxGrade, kMaxGradeFrom}),
                     .exchange = readSoulPrice(row.at("exchange"))};
     // A hero is promoted a step at a time from its grade to the highest.
+    // A price of 0 is one that the step does not offer, as the client shows it and saves were promoted under,
+    // so a step of three 0s could never be paid: it is refused rather than taken to be free, which the client
+    // has no button for.
     grade.steps = row.at("steps").list({limits.maxGrade - grade.id, kGrades.most, kMaxGradeFrom},
-                                       [](const Field& step) { return readSoulPrice(step); });
+                                       [](const Field& step) {
+                                           const SoulPrice price = readSoulPrice(step);
+                                           if (price.souls == 0 && price.epicSouls == 0 && price.runes == 0)
+                                               step.refuse(
+                                                   "a step must be offered for a price in souls, epic "
+                                                   "souls or runes, and 0 offers none");
+                                           return price;
+                                       });
     const auto [souls, epicSouls] = readArray<2>(row.at("duplicate"), kPrice);
     grade.duplicateSouls = souls;
     grade.duplicateEpicSouls = epicSouls;

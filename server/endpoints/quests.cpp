@@ -145,38 +145,78 @@ Reply claim(Request& request) {
 
 }  // namespace
 
-void readGoal(Quest& quest, const Field& goal) {
+namespace {
+
+// The most that a standing goal measures in this content.
+std::int64_t mostOf(int (*measure)(const Request&), const GoalReach& reach) {
+    const auto countStages = [&](bool (*counts)(const Stage&)) {
+        return std::ranges::count_if(reach.campaign.stages, counts);
+    };
+    const Catalogue& catalogue = reach.catalogue;
+    if (measure == stages) return countStages([](const Stage& stage) { return stage.dungeon == 0; });
+    if (measure == floors) return countStages([](const Stage& stage) { return stage.dungeon != 0; });
+    if (measure == beacons)
+        return countStages([](const Stage& stage) { return stage.closingScenario != kNone; });
+    if (measure == heroes) return std::ranges::count_if(catalogue.heroes, &HeroDef::playable);
+    if (measure == unitLevel) return catalogue.maxLevel();
+    if (measure == soldierTier) {
+        int most = 0;
+        for (const SoldierClass& soldiers : catalogue.classes) most = std::max(most, soldiers.tier);
+        return most;
+    }
+    if (measure == skillLevel) return catalogue.maxSkillLevel();
+    return catalogue.limits.maxAffection / 100;
+}
+
+// What a deed can be counted to: a login once a day, anything else up to what a player may hold.
+std::int64_t mostOf(Deed deed, QuestKind kind) {
+    if (deed != Deed::kLogin) return kAmount.most;
+    return kind == QuestKind::kDaily ? 1 : kind == QuestKind::kWeekly ? 7 : kAmount.most;
+}
+
+}  // namespace
+
+Bounds readGoal(Quest& quest, const Field& goal, const GoalReach& reach) {
     struct Goal {
         Deed deed;
         int (*standing)(const Request&);
+        std::string_view reach;
     };
-    const auto deed = [](Deed counted) { return Goal{counted, nullptr}; };
-    const auto standing = [](int (*measure)(const Request&)) { return Goal{Deed{}, measure}; };
-    const Word<Goal> goals[] = {{"stages", standing(stages)},
-                                {"floors", standing(floors)},
-                                {"beacons", standing(beacons)},
-                                {"heroes", standing(heroes)},
-                                {"unitLevel", standing(unitLevel)},
-                                {"soldierTier", standing(soldierTier)},
-                                {"skillLevel", standing(skillLevel)},
-                                {"affection", standing(affection)},
-                                {"login", deed(Deed::kLogin)},
-                                {"fight", deed(Deed::kFight)},
-                                {"winStage", deed(Deed::kWinStage)},
-                                {"winDungeon", deed(Deed::kWinDungeon)},
-                                {"spendStamina", deed(Deed::kSpendStamina)},
-                                {"spendGold", deed(Deed::kSpendGold)},
-                                {"buy", deed(Deed::kBuyGoods)},
-                                {"sell", deed(Deed::kSell)},
-                                {"summon", deed(Deed::kSummon)},
-                                {"drill", deed(Deed::kDrill)},
-                                {"promote", deed(Deed::kPromote)},
-                                {"reinforce", deed(Deed::kReinforce)},
-                                {"gift", deed(Deed::kGift)},
-                                {"claimDailyQuest", deed(Deed::kClaimDailyQuest)}};
+    const auto deed = [](Deed counted) { return Goal{counted, nullptr, {}}; };
+    const auto standing = [](int (*measure)(const Request&), std::string_view what) {
+        return Goal{Deed{}, measure, what};
+    };
+    const Word<Goal> goals[] = {
+        {"stages", standing(stages, "the campaign stages of campaign.json")},
+        {"floors", standing(floors, "the dungeon floors of campaign.json")},
+        {"beacons", standing(beacons, "the chapters of campaign.json")},
+        {"heroes", standing(heroes, "the heroes of heroes.json that a player can own")},
+        {"unitLevel", standing(unitLevel, "growth.json's /levelExp")},
+        {"soldierTier", standing(soldierTier, "the tiers of soldiers.json's /classes")},
+        {"skillLevel", standing(skillLevel, "growth.json's /skillUps")},
+        {"affection", standing(affection, "growth.json's /limits/maxAffection")},
+        {"login", deed(Deed::kLogin)},
+        {"fight", deed(Deed::kFight)},
+        {"winStage", deed(Deed::kWinStage)},
+        {"winDungeon", deed(Deed::kWinDungeon)},
+        {"spendStamina", deed(Deed::kSpendStamina)},
+        {"spendGold", deed(Deed::kSpendGold)},
+        {"buy", deed(Deed::kBuyGoods)},
+        {"sell", deed(Deed::kSell)},
+        {"summon", deed(Deed::kSummon)},
+        {"drill", deed(Deed::kDrill)},
+        {"promote", deed(Deed::kPromote)},
+        {"reinforce", deed(Deed::kReinforce)},
+        {"gift", deed(Deed::kGift)},
+        {"claimDailyQuest", deed(Deed::kClaimDailyQuest)}};
     const Goal read = goal.word<Goal>(goals);
     quest.deed = read.deed;
     quest.standing = read.standing;
+    if (!read.standing) {
+        const std::int64_t most = mostOf(read.deed, quest.kind);
+        return {1, most, most == kAmount.most ? "" : "a login counted once a day"};
+    }
+    return {1, std::min(kAmount.most, mostOf(read.standing, reach)), read.reach};
 }
 
 void beginQuestPeriods(Player& player, Seconds now) {
