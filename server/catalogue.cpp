@@ -48,10 +48,22 @@ constexpr Bounds kReach{0, 10'000};
 // Cross-references into a file that is read later are checked once the whole catalogue is in.
 using Later = std::vector<std::function<void(const Catalogue&)>>;
 
-HeroDef readHero(Fields& row, const Catalogue& out, Later& later) {
+// A hero's grade is within growth.json's limits, and a hero who has souls is promoted and exchanged at its
+// grade's prices, paid in them: growth.json is read after heroes.json, so both are checked once it is in.
+int readHeroGrade(Fields& row, Later& later) {
     const Field grade = row.at("grade");
+    const int id = grade.number(kGrades);
+    later.push_back([place = grade.place(), id, paidInSouls = row.has("soul")](const Catalogue& catalogue) {
+        if (paidInSouls) requireRow(place, catalogue.grades, id, "grade");
+        if (id > catalogue.limits.maxGrade)
+            place.refuse(Bounds{1, catalogue.limits.maxGrade, kMaxGradeFrom}.rule());
+    });
+    return id;
+}
+
+HeroDef readHero(Fields& row, const Catalogue& out, Later& later) {
     HeroDef hero{.id = row.number("id", kHeroIds),
-                 .grade = grade.number(kGrades),
+                 .grade = readHeroGrade(row, later),
                  .job = row.number("job", kJobs),
                  .sex = row.number("sex", {0, 1}),
                  .attributes = readAttributes(row.at("attributes"))};
@@ -60,17 +72,7 @@ HeroDef readHero(Fields& row, const Catalogue& out, Later& later) {
         requireRow(soldiers.place(), out.classes, soldiers.number(kSmallIds), "soldier class").id;
     const Field skill = row.at("skill");
     hero.skill = requireRow(skill.place(), out.skills, skill.number(kSmallIds), "skill").id;
-    if (const auto soul = row.find("soul")) {
-        hero.soulItem = soul->number(kItemIds);
-        // A hero is promoted and exchanged at its grade's prices, paid in its souls.
-        later.push_back([place = grade.place(), id = hero.grade](const Catalogue& catalogue) {
-            requireRow(place, catalogue.grades, id, "grade");
-        });
-    }
-    later.push_back([place = grade.place(), id = hero.grade](const Catalogue& catalogue) {
-        if (id > catalogue.limits.maxGrade)
-            place.refuse(Bounds{1, catalogue.limits.maxGrade, kMaxGradeFrom}.rule());
-    });
+    if (const auto soul = row.find("soul")) hero.soulItem = soul->number(kItemIds);
     if (const auto gift = row.find("gift")) {
         hero.favouriteGift = gift->number(kItemIds);
         later.push_back([place = gift->place(), id = hero.favouriteGift](const Catalogue& catalogue) {
@@ -184,23 +186,30 @@ constexpr Word<ItemUse> kItemUses[] = {{"", ItemUse::kNothing},
                                        {"chest", ItemUse::kChest},
                                        {"summon", ItemUse::kSummon}};
 
+// What using one item gives. A manual that teaches nothing would be drilled through a whole stack in one
+// press, and a use that gives nothing would take the items for it, so those must have a value. The chests
+// of one use are opened at once, each with room kept in the armoury for at least a piece: offers.cpp checks
+// that a new player has room for as many pieces as the chests can bring.
+int readItemValue(Fields& row, const ItemDef& item, Later& later) {
+    const bool gives = item.kind == ItemKind::kManual || item.use != ItemUse::kNothing;
+    if (!gives) return row.number("value", {0, kMostHeld}, 0);
+    const Field value = row.at("value");
+    const int amount = value.number({1, kMostHeld});
+    if (item.use == ItemUse::kChest) {
+        later.push_back([place = value.place(), amount](const Catalogue& catalogue) {
+            if (amount > catalogue.limits.maxEquipment)
+                place.refuse(Bounds{1, catalogue.limits.maxEquipment, kMaxEquipmentFrom}.rule());
+        });
+    }
+    return amount;
+}
+
 ItemDef readItem(Fields& row, Later& later) {
     ItemDef item{.id = row.number("id", kItemIds),
                  .kind = row.word<ItemKind>("kind", kItemKinds),
                  .price = row.number("price", kPrice),
                  .use = row.word<ItemUse>("use", kItemUses, ItemUse::kNothing)};
-    // A manual that teaches nothing would be drilled through a whole stack in one press, and a use that gives
-    // nothing would take the items for it.
-    const bool gives = item.kind == ItemKind::kManual || item.use != ItemUse::kNothing;
-    item.value = row.number("value", {gives ? 1 : 0, kMostHeld}, 0);
-    if (gives && item.value == 0) row.at("value");
-    if (item.use == ItemUse::kChest) {
-        // All the chests of one use are opened at once, each with room kept in the armoury for a piece.
-        later.push_back([place = row.at("value").place(), value = item.value](const Catalogue& catalogue) {
-            if (value > catalogue.limits.maxEquipment)
-                place.refuse(Bounds{1, catalogue.limits.maxEquipment, kMaxEquipmentFrom}.rule());
-        });
-    }
+    item.value = readItemValue(row, item, later);
     return item;
 }
 
