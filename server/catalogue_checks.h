@@ -19,12 +19,14 @@
 
 namespace sixfold::server {
 
-// Every check that the catalogue is put to at start lives here. A loader reads each field of its file
-// through a `Field`, with the field's rule beside the read: its type, its range or its list of words, and
-// for a table its count. A value outside its rule, a field that is missing, and a field that no loader
-// reads (a misspelt optional field would keep its default) stop the server with a `CatalogueError` that
-// names the file, the field's JSON pointer and the rule. The checks further down are those that need more
-// than one field: ids that must exist or be unique, and tables that the dice draw from.
+// How the catalogue is read and checked at start. A loader reads each field of its file through a `Field`,
+// with the field's rule beside the read: its type, its range or its list of words, and for a table its
+// count. A rule that weighs a field against others of its row, as a range's two ends, is written in the
+// loader where the row is read, and refuses through the same `Field`. A value outside its rule, a field that
+// is missing, and a field that no loader reads (a misspelt optional field would keep its default) stop the
+// server with a `CatalogueError` that names the file, the field's JSON pointer and the rule. This header
+// holds the ranges that several fields share, and the checks across rows and tables: ids that must exist or
+// be unique, and tables that the dice draw from. Rewards given together are counted in rewards_fit.h.
 
 class CatalogueError : public std::runtime_error {
 public:

@@ -305,6 +305,13 @@ TEST(CatalogueRulesTest, EachKindOfRuleStopsTheServerNamingTheFileTheFieldAndThe
          "/heroes/0/skins is 2147483647: it must be from 1 to 100"},
         {"allocation", "growth.json", "/levelExp", twoThousandLevels,
          "/levelExp is a list of 2000 values: it must hold from 1 to 1000 values"},
+        // The field that the row does give is the one named.
+        {"which field", "shop.json", "/shelves/0/0", R"({"heroesOfGrade": 2})",
+         "/shelves/0/0/heroesOfGrade is 2: a shelf holds items and equipment"},
+        {"which field", "summons.json", "/cards/0/drops/0",
+         R"({"reward": ["item", 1, 1], "heroesOfGrade": 2, "perMillionEach": 5})",
+         "/cards/0/drops/0/heroesOfGrade is 2: a row names one of reward, heroesOfGrade or equipmentOfGrade, and "
+         "this one has reward as well"},
         // Pieces of every id share the armoury, which the starters' three already take room in.
         {"sum across ids", "lobby.json", "/newPlayer/gifts/17", R"(["equipment", 1001, 200])",
          "/newPlayer/gifts is a list of 18 values: the starters and the gifts would bring a new player to "
