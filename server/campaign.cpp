@@ -113,7 +113,8 @@ std::vector<Drop> dropsAt(const std::vector<DropLine>& lines, int place, int mul
 std::vector<DropLine> readDropLines(const Field& field, const Catalogue& catalogue, const Bounds& places,
                                     const Bounds& chance, int multiplier) {
     return field.list(kRows, [&](const Field& line) {
-        return line.object([&](Fields& row) { return readDropLine(row, catalogue, places, chance, multiplier); });
+        return line.object(
+            [&](Fields& row) { return readDropLine(row, catalogue, places, chance, multiplier); });
     });
 }
 
@@ -289,7 +290,8 @@ Campaign readCampaign(const Field& file, const Catalogue& catalogue) {
         outline.chapterRankReward = readRankReward(fields.at("chapterRankReward"), catalogue, difficulties);
         // The map opens on the first stage of the campaign.
         outline.chapters = fields.at("chapters").list(kChapters, [&](const Field& chapter) {
-            return chapter.object([&](Fields& row) { return readChapter(row, armies, catalogue, difficulties); });
+            return chapter.object(
+                [&](Fields& row) { return readChapter(row, armies, catalogue, difficulties); });
         });
         Campaign campaign{.chapters = static_cast<int>(outline.chapters.size())};
         campaign.lastScenario = kFirstChapterScenario + 2 * campaign.chapters - 1;

@@ -187,7 +187,12 @@ void readLobbyFile(Fields& fields, const Catalogue& catalogue, Lobby& lobby) {
         if (!isCouponCode(code))
             letter.refuse(
                 fmt::format("a coupon's code is of capitals and digits only, at most {}", kShortName));
-        lobby.coupons[code] = letter.object([&](Fields& row) { return readLetter(row, catalogue); });
+        const Letter& read = lobby.coupons[code] =
+            letter.object([&](Fields& row) { return readLetter(row, catalogue); });
+        // A coupon is most often redeemed by a player who has just joined.
+        Holdings after = start;
+        for (const Reward& attachment : read.attachments) after.add(attachment);
+        after.requireHeld(letter.place(), "the coupon's letter");
     });
 }
 

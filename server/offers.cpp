@@ -145,8 +145,10 @@ Chest readChest(Fields& row, const Catalogue& catalogue, const Holdings& start) 
     // Opening keeps room for at least a piece a chest, as play does.
     after.addDraws(chest.drops, opened.value, {.amount = 0}, 1);
     after.requireHeld(drops.place(),
-                      fmt::format("the {} chests that one item {} opens, by its value in items.json,",
-                                  opened.value, opened.id));
+                      opened.value == 1
+                          ? fmt::format("opening one item {}", opened.id)
+                          : fmt::format("the {} chests that one item {} opens, by its value in items.json,",
+                                        opened.value, opened.id));
     return chest;
 }
 

@@ -168,10 +168,23 @@ std::int64_t mostOf(int (*measure)(const Request&), const GoalReach& reach) {
     return catalogue.limits.maxAffection / 100;
 }
 
-// What a deed can be counted to: a login once a day, anything else up to what a player may hold.
-std::int64_t mostOf(Deed deed, QuestKind kind) {
-    if (deed != Deed::kLogin) return kAmount.most;
-    return kind == QuestKind::kDaily ? 1 : kind == QuestKind::kWeekly ? 7 : kAmount.most;
+// Every hero that a player can own, promoted from its grade to the highest.
+std::int64_t promotions(const Catalogue& catalogue) {
+    std::int64_t steps = 0;
+    for (const HeroDef& hero : catalogue.heroes)
+        if (hero.playable()) steps += std::max(0, catalogue.limits.maxGrade - hero.grade);
+    return steps;
+}
+
+// What a deed can be counted to: a login once a day, a promotion once a step of a hero's grades, and
+// anything else, which play can repeat, up to what a player may hold.
+Bounds deedTargets(Deed deed, QuestKind kind, const Catalogue& catalogue) {
+    if (deed == Deed::kPromote)
+        return {1, std::min(kAmount.most, promotions(catalogue)),
+                "the grades that growth.json's /limits/maxGrade leaves above the heroes"};
+    if (deed != Deed::kLogin) return kAmount;
+    if (kind == QuestKind::kDaily) return {1, 1, "a login counted once a day"};
+    return kind == QuestKind::kWeekly ? Bounds{1, 7, "a login counted once a day"} : kAmount;
 }
 
 }  // namespace
@@ -212,10 +225,7 @@ Bounds readGoal(Quest& quest, const Field& goal, const GoalReach& reach) {
     const Goal read = goal.word<Goal>(goals);
     quest.deed = read.deed;
     quest.standing = read.standing;
-    if (!read.standing) {
-        const std::int64_t most = mostOf(read.deed, quest.kind);
-        return {1, most, most == kAmount.most ? "" : "a login counted once a day"};
-    }
+    if (!read.standing) return deedTargets(read.deed, quest.kind, reach.catalogue);
     return {1, std::min(kAmount.most, mostOf(read.standing, reach)), read.reach};
 }
 

@@ -310,7 +310,8 @@ TEST(CatalogueRulesTest, EachKindOfRuleStopsTheServerNamingTheFileTheFieldAndThe
          "/shelves/0/0/heroesOfGrade is 2: a shelf holds items and equipment"},
         {"which field", "summons.json", "/cards/0/drops/0",
          R"({"reward": ["item", 1, 1], "heroesOfGrade": 2, "perMillionEach": 5})",
-         "/cards/0/drops/0/heroesOfGrade is 2: a row names one of reward, heroesOfGrade or equipmentOfGrade, and "
+         "/cards/0/drops/0/heroesOfGrade is 2: a row names one of reward, heroesOfGrade or equipmentOfGrade, "
+         "and "
          "this one has reward as well"},
         // Pieces of every id share the armoury, which the starters' three already take room in.
         {"sum across ids", "lobby.json", "/newPlayer/gifts/17", R"(["equipment", 1001, 200])",
@@ -347,6 +348,9 @@ TEST(CatalogueRulesTest, EachKindOfRuleStopsTheServerNamingTheFileTheFieldAndThe
          "quests.json"},
         {"quest out of reach", "quests.json", "/chains/14/steps/5/target", "41",
          "/chains/14/steps/5/target is 41: it must be from 1 to 40, by growth.json's /levelExp"},
+        {"quest out of reach", "quests.json", "/chains/16/steps/2/target", "1000000",
+         "/chains/16/steps/2/target is 1000000: it must be from 1 to 78, by the grades that growth.json's "
+         "/limits/maxGrade leaves above the heroes"},
         {"quest out of reach", "quests.json", "/chains/0/steps/0/target", "2",
          "/chains/0/steps/0/target is 2: it must be 1, by a login counted once a day"},
         {"quest out of reach", "quests.json", "/chains/5/steps/0/target", "7",
