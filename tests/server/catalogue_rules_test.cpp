@@ -325,6 +325,10 @@ TEST(CatalogueRulesTest, EachKindOfRuleStopsTheServerNamingTheFileTheFieldAndThe
          "/newPlayer/letters is a list of 2 values: the letters would bring a new player to 1000019990 of "
          "gold: a "
          "player may hold at most 999999999"},
+        {"sum of a kind", "lobby.json", "/coupons/SIXBANNERS/attachments/1", R"(["gold", 999999999])",
+         "/coupons/SIXBANNERS is an object of 3 fields: the coupon's letter would bring a new player to "
+         "1000009999 of "
+         "gold: a player may hold at most 999999999"},
         {"reserved room", "summons.json", "/cards/0/drops/0",
          R"({"reward": ["equipment", 1011, 200], "perMillionEach": 3000})",
          "/cards/0/drops is a list of 16 values: one draw of them, counting a hero drawn again as its "
@@ -457,6 +461,7 @@ TEST_F(CataloguePlayTest, ADrawKeepsRoomForTheMostPiecesThatItCanBring) {
         edit([&](Player& player) {
             player.wallet.gold = 1'000'000;
             player.items[53] = 20;
+            player.equipment.clear();
             while (std::ssize(player.equipment) < armoury - 1) {
                 const int id = player.newSerial();
                 player.equipment[id] = {.id = id, .kind = 1001};
