@@ -302,9 +302,9 @@ GradeRule readGrade(Fields& row, const Limits& limits) {
     GradeRule grade{.id = row.number("id", {1, limits.maxGrade, kMaxGradeFrom}),
                     .exchange = readSoulPrice(row.at("exchange"))};
     // A hero is promoted a step at a time from its grade to the highest.
-    // A price of 0 is one that the step does not offer, as the client shows it and saves were promoted under,
-    // so a step of three 0s could never be paid: it is refused rather than taken to be free, which the client
-    // has no button for.
+    // A price of 0 means that the step is not offered for that payment: the client shows a way to pay only
+    // for a price above 0, and the server refuses the others. A step of three 0s could never be taken, so it
+    // is refused here rather than made to mean free, for which the client would show no way to take it.
     grade.steps = row.at("steps").list({limits.maxGrade - grade.id, kGrades.most, kMaxGradeFrom},
                                        [](const Field& step) {
                                            const SoulPrice price = readSoulPrice(step);

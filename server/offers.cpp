@@ -15,7 +15,6 @@
 namespace sixfold::server {
 namespace {
 
-// The rewards that a row stands for: the one it names, or every hero or piece of equipment of a grade.
 constexpr std::string_view kChoiceKeys[] = {"reward", "heroesOfGrade", "equipmentOfGrade"};
 
 // The one field of a row that says what it stands for.
@@ -32,6 +31,7 @@ Field choiceField(Fields& row) {
     return row.at(given.empty() ? kChoiceKeys[0] : given[0]);
 }
 
+// The rewards that a row stands for: the one it names, or every hero or piece of equipment of a grade.
 std::vector<Reward> readChoices(Fields& row, const Catalogue& catalogue) {
     choiceField(row);
     if (const auto reward = row.find("reward")) return {readReward(*reward, catalogue)};

@@ -165,6 +165,7 @@ std::int64_t mostOf(int (*measure)(const Request&), const GoalReach& reach) {
         return most;
     }
     if (measure == skillLevel) return catalogue.maxSkillLevel();
+    // Affection is counted in whole points, of hundredths.
     return catalogue.limits.maxAffection / 100;
 }
 
@@ -202,7 +203,7 @@ Bounds readGoal(Quest& quest, const Field& goal, const GoalReach& reach) {
     const Word<Goal> goals[] = {
         {"stages", standing(stages, "the campaign stages of campaign.json")},
         {"floors", standing(floors, "the dungeon floors of campaign.json")},
-        {"beacons", standing(beacons, "the chapters of campaign.json")},
+        {"beacons", standing(beacons, "the stages of campaign.json that close a chapter")},
         {"heroes", standing(heroes, "the heroes of heroes.json that a player can own")},
         {"unitLevel", standing(unitLevel, "growth.json's /levelExp")},
         {"soldierTier", standing(soldierTier, "the tiers of soldiers.json's /classes")},
