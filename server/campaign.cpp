@@ -71,7 +71,10 @@ struct DropLine {
     bool grows = false;
 };
 
-DropLine readDropLine(Fields& row, const Catalogue& catalogue, const Bounds& places, const Bounds& chance) {
+// A drop's amounts are multiplied by up to `multiplier`, and by its place when it grows. What a win gives is
+// never refused, so a player must be able to hold the most at the worst place.
+DropLine readDropLine(Fields& row, const Catalogue& catalogue, const Bounds& places, const Bounds& chance,
+                      int multiplier) {
     DropLine line{
         .drop = {.reward = readReward(row.at("reward"), catalogue), .chance = row.number("chance", chance)},
         .from = row.number("from", places, static_cast<int>(places.least)),
@@ -83,35 +86,35 @@ DropLine readDropLine(Fields& row, const Catalogue& catalogue, const Bounds& pla
     if (line.drop.most < line.drop.reward.amount)
         row.at("most").refuse(
             fmt::format("it must be at least the reward's amount, {}", line.drop.reward.amount));
+    const int place = line.grows ? line.to : line.from;
+    const std::int64_t factor = std::int64_t{multiplier} * (line.grows ? place : 1);
+    const std::int64_t most = line.drop.most * factor;
+    if (const Bounds amounts = rewardAmounts(catalogue, line.drop.reward.type); !amounts.holds(most)) {
+        row.self().refuse(
+            fmt::format("at place {}, times {}, it gives up to {}: {}", place, factor, most, amounts.rule()));
+    }
     return line;
 }
 
-// The drops whose places hold `place`, with their amounts multiplied in 64 bits.
-std::vector<Drop> dropsAt(const Field& field, const std::vector<DropLine>& lines, int place, int multiplier,
-                          const Catalogue& catalogue) {
+// The drops whose places hold `place`, with their amounts multiplied: readDropLine has bounded the products.
+std::vector<Drop> dropsAt(const std::vector<DropLine>& lines, int place, int multiplier) {
     std::vector<Drop> chosen;
-    for (std::size_t index = 0; index < lines.size(); ++index) {
-        const DropLine& line = lines[index];
+    for (const DropLine& line : lines) {
         if (place < line.from || place > line.to) continue;
-        const std::int64_t factor = std::int64_t{multiplier} * (line.grows ? place : 1);
+        const int factor = multiplier * (line.grows ? place : 1);
         Drop drop = line.drop;
-        const std::int64_t most = drop.most * factor;
-        // What a win gives is never refused, so a player must be able to hold it.
-        if (const Bounds amounts = rewardAmounts(catalogue, drop.reward.type); !amounts.holds(most)) {
-            field[index].refuse(fmt::format("at place {}, times {}, it gives up to {}: {}", place, factor,
-                                            most, amounts.rule()));
-        }
-        drop.most = static_cast<int>(most);
-        drop.reward.amount = static_cast<int>(drop.reward.amount * factor);
+        drop.most *= factor;
+        drop.reward.amount *= factor;
         chosen.push_back(drop);
     }
     return chosen;
 }
 
 std::vector<DropLine> readDropLines(const Field& field, const Catalogue& catalogue, const Bounds& places,
-                                    const Bounds& chance) {
+                                    const Bounds& chance, int multiplier) {
     return field.list(kRows, [&](const Field& line) {
-        return line.object([&](Fields& row) { return readDropLine(row, catalogue, places, chance); });
+        return line.object(
+            [&](Fields& row) { return readDropLine(row, catalogue, places, chance, multiplier); });
     });
 }
 
@@ -171,7 +174,7 @@ struct Chapter {
 
 constexpr Bounds kPlaces{1, kStagesPerChapter};
 
-Chapter readChapter(Fields& row, const Armies& armies, const Catalogue& catalogue) {
+Chapter readChapter(Fields& row, const Armies& armies, const Catalogue& catalogue, int difficulties) {
     const Field villain = row.at("villain");
     villain.size({2, 2});
     Chapter chapter{
@@ -190,7 +193,8 @@ Chapter readChapter(Fields& row, const Armies& armies, const Catalogue& catalogu
                 fmt::format("a first win is named by its stage's place, from 1 to {}", kStagesPerChapter));
         chapter.firstWins[number] = readReward(reward, catalogue);
     });
-    chapter.lines = readDropLines(chapter.drops, catalogue, kPlaces, kPercent);
+    // A stage's drops are multiplied by its difficulty's number.
+    chapter.lines = readDropLines(chapter.drops, catalogue, kPlaces, kPercent, difficulties);
     return chapter;
 }
 
@@ -213,7 +217,7 @@ struct Outline {
     Reward rankReward, chapterRankReward;
 };
 
-Stage campaignStage(const Outline& outline, int difficulty, int number, const Catalogue& catalogue) {
+Stage campaignStage(const Outline& outline, int difficulty, int number) {
     const int chapterIndex = (number - 1) / kStagesPerChapter;
     const int place = (number - 1) % kStagesPerChapter + 1;
     const bool endsChapter = place == kStagesPerChapter;
@@ -228,7 +232,7 @@ Stage campaignStage(const Outline& outline, int difficulty, int number, const Ca
     applyCurves(stage, outline.difficulties[difficulty],
                 static_cast<int>(outline.chapters.size()) * kStagesPerChapter);
     stage.enemies = chapter.armies[place - 1];
-    stage.drops = dropsAt(chapter.drops, chapter.lines, place, difficulty + 1, catalogue);
+    stage.drops = dropsAt(chapter.lines, place, difficulty + 1);
     Reward forRank = endsChapter ? outline.chapterRankReward : outline.rankReward;
     forRank.amount *= difficulty + 1;
     stage.bestRankReward = forRank;
@@ -252,7 +256,7 @@ void readDungeon(const Field& field, int dungeon, const Armies& armies, const Cu
             row.at("armies").list(kFloors, [&](const Field& army) { return armies.read(army, false); });
         const Field drops = row.at("drops");
         const int count = static_cast<int>(floors.size());
-        const std::vector<DropLine> lines = readDropLines(drops, catalogue, {1, count}, kWeight);
+        const std::vector<DropLine> lines = readDropLines(drops, catalogue, {1, count}, kWeight, 1);
         const int texts = kDungeonTexts + dungeon * kTextsPerDungeon;
         for (int floor = 1; floor <= count; ++floor) {
             Stage stage{.id = dungeon * kIdsPerDungeon + floor,
@@ -265,7 +269,7 @@ void readDungeon(const Field& field, int dungeon, const Armies& armies, const Cu
                         .battlefield = kDungeonBattlefield};
             applyCurves(stage, curves, count);
             stage.enemies = floors[floor - 1];
-            stage.drops = dropsAt(drops, lines, floor, 1, catalogue);
+            stage.drops = dropsAt(lines, floor, 1);
             requireDrawable(stage,
                             fmt::format("{}: {} on floor {}", drops.place().file, drops.pointer(), floor));
             if (floor > 1) stage.winFirst.push_back(stage.id - 1);
@@ -286,13 +290,14 @@ Campaign readCampaign(const Field& file, const Catalogue& catalogue) {
         outline.chapterRankReward = readRankReward(fields.at("chapterRankReward"), catalogue, difficulties);
         // The map opens on the first stage of the campaign.
         outline.chapters = fields.at("chapters").list(kChapters, [&](const Field& chapter) {
-            return chapter.object([&](Fields& row) { return readChapter(row, armies, catalogue); });
+            return chapter.object(
+                [&](Fields& row) { return readChapter(row, armies, catalogue, difficulties); });
         });
         Campaign campaign{.chapters = static_cast<int>(outline.chapters.size())};
         campaign.lastScenario = kFirstChapterScenario + 2 * campaign.chapters - 1;
         for (int difficulty = 0; difficulty < difficulties; ++difficulty) {
             for (int number = 1; number <= campaign.chapters * kStagesPerChapter; ++number)
-                campaign.stages.push_back(campaignStage(outline, difficulty, number, catalogue));
+                campaign.stages.push_back(campaignStage(outline, difficulty, number));
         }
         const Curves floors = readCurves(fields.at("floors"));
         const Field dungeons = fields.at("dungeons");

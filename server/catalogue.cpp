@@ -37,7 +37,7 @@ SoulPrice readSoulPrice(const Field& field) {
 }
 
 constexpr int kFirstEquipment = 1000;
-constexpr int kIdsPerType = 10;
+constexpr int kIdsPerType = kEquipmentGrades.most + 1;
 // Jobs are drawn from a few icons.
 constexpr Bounds kJobs{0, 9};
 // Tenths of a second.
@@ -48,10 +48,22 @@ constexpr Bounds kReach{0, 10'000};
 // Cross-references into a file that is read later are checked once the whole catalogue is in.
 using Later = std::vector<std::function<void(const Catalogue&)>>;
 
-HeroDef readHero(Fields& row, const Catalogue& out, Later& later) {
+// A hero's grade is within growth.json's limits, and a hero who has souls is promoted and exchanged at its
+// grade's prices, paid in them: growth.json is read after heroes.json, so both are checked once it is in.
+int readHeroGrade(Fields& row, Later& later) {
     const Field grade = row.at("grade");
+    const int id = grade.number(kGrades);
+    later.push_back([place = grade.place(), id, paidInSouls = row.has("soul")](const Catalogue& catalogue) {
+        if (paidInSouls) requireRow(place, catalogue.grades, id, "grade");
+        if (id > catalogue.limits.maxGrade)
+            place.refuse(Bounds{1, catalogue.limits.maxGrade, kMaxGradeFrom}.rule());
+    });
+    return id;
+}
+
+HeroDef readHero(Fields& row, const Catalogue& out, Later& later) {
     HeroDef hero{.id = row.number("id", kHeroIds),
-                 .grade = grade.number(kGrades),
+                 .grade = readHeroGrade(row, later),
                  .job = row.number("job", kJobs),
                  .sex = row.number("sex", {0, 1}),
                  .attributes = readAttributes(row.at("attributes"))};
@@ -60,17 +72,7 @@ HeroDef readHero(Fields& row, const Catalogue& out, Later& later) {
         requireRow(soldiers.place(), out.classes, soldiers.number(kSmallIds), "soldier class").id;
     const Field skill = row.at("skill");
     hero.skill = requireRow(skill.place(), out.skills, skill.number(kSmallIds), "skill").id;
-    if (const auto soul = row.find("soul")) {
-        hero.soulItem = soul->number(kItemIds);
-        // A hero is promoted and exchanged at its grade's prices, paid in its souls.
-        later.push_back([place = grade.place(), id = hero.grade](const Catalogue& catalogue) {
-            requireRow(place, catalogue.grades, id, "grade");
-        });
-    }
-    later.push_back([place = grade.place(), id = hero.grade](const Catalogue& catalogue) {
-        if (id > catalogue.limits.maxGrade)
-            place.refuse(Bounds{1, catalogue.limits.maxGrade, kMaxGradeFrom}.rule());
-    });
+    if (const auto soul = row.find("soul")) hero.soulItem = soul->number(kItemIds);
     if (const auto gift = row.find("gift")) {
         hero.favouriteGift = gift->number(kItemIds);
         later.push_back([place = gift->place(), id = hero.favouriteGift](const Catalogue& catalogue) {
@@ -95,22 +97,10 @@ SkillDef readSkill(Fields& row) {
             .duration = row.number("duration", kSkillTime)};
 }
 
-// Each row of `list` read by `read`, whose id must be new to `ids`.
-template <typename Row, typename Read>
-std::vector<Row> readRows(const Field& list, IdSpace& ids, Read read) {
-    return list.list(kSomeRows, [&](const Field& field) {
-        return field.object([&](Fields& row) {
-            Row value = read(row);
-            ids.claim(row.at("id"), value.id);
-            return value;
-        });
-    });
-}
-
 template <typename Row, typename Read>
 void readTable(const Field& list, Table<Row>& out, std::string kind, Read read) {
     IdSpace ids(std::move(kind));
-    std::vector<Row> rows = readRows<Row>(list, ids, read);
+    std::vector<Row> rows = readRows<Row>(list, kSomeRows, ids, "id", &Row::id, read);
     out.assign(rows.begin(), rows.end());
 }
 
@@ -196,30 +186,37 @@ constexpr Word<ItemUse> kItemUses[] = {{"", ItemUse::kNothing},
                                        {"chest", ItemUse::kChest},
                                        {"summon", ItemUse::kSummon}};
 
+// What using one item gives. A manual that teaches nothing would be drilled through a whole stack in one
+// press, and a use that gives nothing would take the items for it, so those must have a value. The chests
+// of one use are opened at once, each with room kept in the armoury for at least a piece: offers.cpp checks
+// that a new player has room for as many pieces as the chests can bring.
+int readItemValue(Fields& row, const ItemDef& item, Later& later) {
+    const bool gives = item.kind == ItemKind::kManual || item.use != ItemUse::kNothing;
+    if (!gives) return row.number("value", {0, kMostHeld}, 0);
+    const Field value = row.at("value");
+    const int amount = value.number({1, kMostHeld});
+    if (item.use == ItemUse::kChest) {
+        later.push_back([place = value.place(), amount](const Catalogue& catalogue) {
+            if (amount > catalogue.limits.maxEquipment)
+                place.refuse(Bounds{1, catalogue.limits.maxEquipment, kMaxEquipmentFrom}.rule());
+        });
+    }
+    return amount;
+}
+
 ItemDef readItem(Fields& row, Later& later) {
     ItemDef item{.id = row.number("id", kItemIds),
                  .kind = row.word<ItemKind>("kind", kItemKinds),
                  .price = row.number("price", kPrice),
                  .use = row.word<ItemUse>("use", kItemUses, ItemUse::kNothing)};
-    // A manual that teaches nothing would be drilled through a whole stack in one press, and a use that gives
-    // nothing would take the items for it.
-    const bool gives = item.kind == ItemKind::kManual || item.use != ItemUse::kNothing;
-    item.value = row.number("value", {gives ? 1 : 0, kMostHeld}, 0);
-    if (gives && item.value == 0) row.at("value");
-    if (item.use == ItemUse::kChest) {
-        // All the chests of one use are opened at once, each with room kept in the armoury for a piece.
-        later.push_back([place = row.at("value").place(), value = item.value](const Catalogue& catalogue) {
-            if (value > catalogue.limits.maxEquipment)
-                place.refuse(Bounds{1, catalogue.limits.maxEquipment, kMaxEquipmentFrom}.rule());
-        });
-    }
+    item.value = readItemValue(row, item, later);
     return item;
 }
 
 // Each row is a type of equipment, and yields one piece for every grade that has a price. A type's pieces
 // are numbered by grade within its ten ids.
 void readEquipment(Fields& fields, Catalogue& out) {
-    const std::vector<int> prices = fields.numbers("equipmentPrices", {1, kIdsPerType - 1}, kPrice);
+    const std::vector<int> prices = fields.numbers("equipmentPrices", kEquipmentGrades, kPrice);
     int firstOfType = kFirstEquipment;
     // A piece's name is 34000 plus its id, below the descriptions' 36000.
     const std::vector<int> types = fields.at("equipment").list({0, 99}, [&](const Field& field) {
@@ -228,7 +225,9 @@ void readEquipment(Fields& fields, Catalogue& out) {
             const Attributes perGrade = readAttributes(row.at("bonusPerGrade"));
             const std::vector<int> jobs = row.numbers("jobs", {1, kJobs.most + 1}, kJobs);
             for (int grade = 1; grade <= std::ssize(prices); ++grade) {
-                // Bonus and grade are bounded so that the product stays within an attribute's bounds.
+                // At most 9,999 × 9, past an attribute's own bounds: unitStats counts a piece of the top
+                // grade in every slot in the most that a hero's attributes reach, and works out that its sums
+                // fit.
                 const Attributes bonus{perGrade.str * grade, perGrade.wis * grade, perGrade.dex * grade,
                                        perGrade.luk * grade};
                 out.equipment.push_back({firstOfType + grade, type, grade, prices[grade - 1], bonus, jobs});
@@ -243,7 +242,8 @@ void readItems(const Field& file, Catalogue& out, Later& later) {
     file.object([&](Fields& fields) {
         IdSpace items("item");
         const std::vector<ItemDef> rows =
-            readRows<ItemDef>(fields.at("items"), items, [&](Fields& row) { return readItem(row, later); });
+            readRows<ItemDef>(fields.at("items"), kSomeRows, items, "id", &ItemDef::id,
+                              [&](Fields& row) { return readItem(row, later); });
         out.items.assign(rows.begin(), rows.end());
         const Field soulPrice = fields.at("soulPricePerGrade");
         const int perGrade = soulPrice.number(kPrice);
@@ -302,8 +302,18 @@ GradeRule readGrade(Fields& row, const Limits& limits) {
     GradeRule grade{.id = row.number("id", {1, limits.maxGrade, kMaxGradeFrom}),
                     .exchange = readSoulPrice(row.at("exchange"))};
     // A hero is promoted a step at a time from its grade to the highest.
+    // A price of 0 means that the step is not offered for that payment: the client shows a way to pay only
+    // for a price above 0, and the server refuses the others. A step of three 0s could never be taken, so it
+    // is refused here rather than made to mean free, for which the client would show no way to take it.
     grade.steps = row.at("steps").list({limits.maxGrade - grade.id, kGrades.most, kMaxGradeFrom},
-                                       [](const Field& step) { return readSoulPrice(step); });
+                                       [](const Field& step) {
+                                           const SoulPrice price = readSoulPrice(step);
+                                           if (price.souls == 0 && price.epicSouls == 0 && price.runes == 0)
+                                               step.refuse(
+                                                   "a step must be offered for a price in souls, epic "
+                                                   "souls or runes, and 0 offers none");
+                                           return price;
+                                       });
     const auto [souls, epicSouls] = readArray<2>(row.at("duplicate"), kPrice);
     grade.duplicateSouls = souls;
     grade.duplicateEpicSouls = epicSouls;

@@ -1,6 +1,7 @@
 #include "server/catalogue_checks.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "server/json_file.h"
 
@@ -65,6 +66,10 @@ void Place::refuse(std::string_view rule) const {
 }
 
 Place Field::place() const {
+    if (written_) {
+        if (const auto number = written_->find(json_); number != written_->end())
+            return {*file_, pointer_, clipped(number->second, kLongestShown)};
+    }
     return {*file_, pointer_, shown(*json_)};
 }
 
@@ -75,8 +80,14 @@ void Field::refuse(std::string_view rule) const {
 int Field::number(const Bounds& bounds) const {
     const std::optional<std::int64_t> value = wholeNumber<std::int64_t>(*json_);
     if (!value || !bounds.holds(*value)) {
-        refuse(value ? bounds.rule()
-                     : fmt::format("it must be a whole number from {} to {}", bounds.least, bounds.most));
+        if (value) refuse(bounds.rule());
+        // 6e3 is read as 6000.0, which looks whole: the author is told what makes it a fraction.
+        const double* fraction = json_->get_ptr<const double*>();
+        const bool whole = fraction && std::trunc(*fraction) == *fraction && std::abs(*fraction) < 1e18;
+        refuse(fmt::format(
+            "{}a whole number from {} to {}",
+            whole ? "it is written with an exponent or a fraction: it must be written as " : "it must be ",
+            bounds.least, bounds.most));
     }
     return static_cast<int>(*value);
 }
@@ -104,7 +115,7 @@ std::size_t Field::size(const Bounds& count) const {
 }
 
 Field Field::operator[](std::size_t index) const {
-    return Field(*file_, (*json_)[index], fmt::format("{}/{}", pointer_, index));
+    return Field(*file_, (*json_)[index], fmt::format("{}/{}", pointer_, index), written_);
 }
 
 std::vector<int> Field::numbers(const Bounds& count, const Bounds& each) const {
@@ -135,7 +146,7 @@ std::optional<Field> Fields::find(std::string_view key) {
     asked_.emplace_back(key);
     const auto member = object_.json_->find(key);
     if (member == object_.json_->end()) return std::nullopt;
-    return Field(*object_.file_, *member, object_.below(key));
+    return Field(*object_.file_, *member, object_.below(key), object_.written_);
 }
 
 Field Fields::at(std::string_view key) {
@@ -155,7 +166,7 @@ void Fields::requireAllRead() const {
         std::vector<std::string_view> known(asked_.begin(), asked_.end());
         std::sort(known.begin(), known.end());
         known.erase(std::unique(known.begin(), known.end()), known.end());
-        Field(*object_.file_, value, object_.below(key))
+        Field(*object_.file_, value, object_.below(key), object_.written_)
             .refuse("no such field is read here, so it may be misspelt: the fields are " + joined(known));
     }
 }

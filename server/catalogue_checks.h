@@ -19,12 +19,14 @@
 
 namespace sixfold::server {
 
-// Every check that the catalogue is put to at start lives here. A loader reads each field of its file
-// through a `Field`, with the field's rule beside the read: its type, its range or its list of words, and
-// for a table its count. A value outside its rule, a field that is missing, and a field that no loader
-// reads (a misspelt optional field would keep its default) stop the server with a `CatalogueError` that
-// names the file, the field's JSON pointer and the rule. The checks further down are those that need more
-// than one field: ids that must exist or be unique, and tables that the dice draw from.
+// How the catalogue is read and checked at start. A loader reads each field of its file through a `Field`,
+// with the field's rule beside the read: its type, its range or its list of words, and for a table its
+// count. A rule that weighs a field against others of its row, as a range's two ends, is written in the
+// loader where the row is read, and refuses through the same `Field`. A value outside its rule, a field that
+// is missing, and a field that no loader reads (a misspelt optional field would keep its default) stop the
+// server with a `CatalogueError` that names the file, the field's JSON pointer and the rule. This header
+// holds the ranges that several fields share, and the checks across rows and tables: ids that must exist or
+// be unique, and tables that the dice draw from. Rewards given together are counted in rewards_fit.h.
 
 class CatalogueError : public std::runtime_error {
 public:
@@ -63,8 +65,10 @@ class Fields;
 // One value of a catalogue file, read under the rule that its loader gives.
 class Field {
 public:
-    Field(const std::string& file, const CheckedJson& json, std::string pointer = "")
-        : file_(&file), json_(&json), pointer_(std::move(pointer)) {}
+    // `written` holds the numbers of the file as the author wrote them, for its refusals to quote.
+    Field(const std::string& file, const CheckedJson& json, std::string pointer = "",
+          const WrittenNumbers* written = nullptr)
+        : file_(&file), json_(&json), pointer_(std::move(pointer)), written_(written) {}
 
     const std::string& pointer() const { return pointer_; }
     Place place() const;
@@ -114,7 +118,7 @@ public:
     void members(const Bounds& count, Read read) const {
         requireObject();
         requireCount(count);
-        for (const auto& [key, value] : json_->items()) read(key, Field(*file_, value, below(key)));
+        for (const auto& [key, value] : json_->items()) read(key, Field(*file_, value, below(key), written_));
     }
 
 private:
@@ -134,6 +138,7 @@ private:
     const std::string* file_;
     const CheckedJson* json_;
     std::string pointer_;
+    const WrittenNumbers* written_;
 };
 
 // The members of one object. The object's reader asks for each by name; one that nobody asks for is refused.
@@ -219,6 +224,8 @@ inline constexpr Bounds kSmallIds{0, 999};  // skills, soldier types and classes
 inline constexpr Bounds kSkinCount{1, 100};
 // A piece's slot is its type's tens, and a hero has four.
 inline constexpr Bounds kEquipmentTypes{0, kEquipSlots * 10 - 1};
+// A type's pieces are numbered by grade within its ten ids, the first of which is the type's own.
+inline constexpr Bounds kEquipmentGrades{1, 9};
 // Names and words that the author makes up, as a weapon's or a coupon's.
 inline constexpr std::size_t kShortName = 40;
 
@@ -266,6 +273,20 @@ private:
     std::set<std::int64_t> taken_;
 };
 
+// Each of `count` rows of `list`, read by `read`, whose id must be new to `ids`: the id is read as the
+// member `key` and kept in `Row::*id`.
+template <typename Row, typename Read>
+std::vector<Row> readRows(const Field& list, const Bounds& count, IdSpace& ids, std::string_view key,
+                          int Row::*id, Read read) {
+    return list.list(count, [&](const Field& field) {
+        return field.object([&](Fields& fields) {
+            Row row = read(fields);
+            ids.claim(fields.at(key), row.*id);
+            return row;
+        });
+    });
+}
+
 // Play looks ids up with `at`, which fails the request every time it meets one that is missing.
 template <typename Row>
 const Row& requireRow(const Place& place, const Table<Row>& rows, long long id, std::string_view kind) {
@@ -285,18 +306,11 @@ std::vector<Reward> readRewards(const Field& field, const Catalogue& catalogue, 
 // Rewards given together, as a package's contents, must add up to what a player may hold.
 void requireHoldable(const Field& field, std::span<const Reward> rewards);
 
-// The checks that a catalogue loader makes of each table that the dice draw from.
-inline void requireRange(const std::string& table, int low, int high) {
-    if (high < low) throw CatalogueError(fmt::format("{}: runs from {} down to {}", table, low, high));
-}
-
+// A table that the dice draw from, whose weights were each read under kWeight, so that none is below 0: a
+// total past int's range would overflow the draw.
 template <typename Choices, typename WeightOf>
 void requireWeights(const std::string& table, const Choices& choices, WeightOf weightOf) {
     requireFilled(table, std::size(choices));
-    // A negative weight would draw at a wrong rate, and a total past int's range would overflow the draw.
-    for (const auto& choice : choices) {
-        if (weightOf(choice) < 0) throw CatalogueError(table + ": a weight is below 0");
-    }
     const std::int64_t total = Random::totalWeight(choices, weightOf);
     if (total == 0) throw CatalogueError(table + ": every weight is 0");
     if (total > kIntMost)

@@ -22,9 +22,15 @@ struct CheckedSerializer;
 using CheckedJson = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t,
                                          std::uint64_t, double, std::allocator, CheckedSerializer>;
 
+// The numbers with a fraction or an exponent, as the text wrote them, by where they stand in the document
+// that parseChecked() built: 6e3 is read as 6000.0, which is not what the author wrote.
+using WrittenNumbers = std::map<const CheckedJson*, std::string>;
+
 // Parses a save or a catalogue file. Nesting deeper than any of them needs is refused, so that nothing
-// which walks the document recursively can run out of stack on it.
-CheckedJson parseChecked(std::string_view text);
+// which walks the document recursively can run out of stack on it, and so is a key written twice in one
+// object, which would otherwise leave only its last value: "field /goods/0/price is written twice". When
+// `written` is given, it is filled for the numbers that the document holds as floats.
+CheckedJson parseChecked(std::string_view text, WrittenNumbers* written = nullptr);
 
 // Hands `document` to `read`. A value that its field cannot take is thrown again as an error that names
 // the field's place in the document.

@@ -45,8 +45,10 @@ void readCatalogueFile(const std::filesystem::path& folder, const std::string& n
     std::ifstream stream(folder / name);
     if (!stream) throw CatalogueError(fmt::format("{}: it cannot be opened in {}", name, folder.string()));
     try {
-        const CheckedJson document = parseChecked(std::string(std::istreambuf_iterator<char>(stream), {}));
-        read(Field(name, document));
+        WrittenNumbers written;
+        const CheckedJson document =
+            parseChecked(std::string(std::istreambuf_iterator<char>(stream), {}), &written);
+        read(Field(name, document, "", &written));
     } catch (const CatalogueError&) {
         throw;
     } catch (const std::exception& error) {

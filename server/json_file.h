@@ -11,8 +11,9 @@
 
 namespace sixfold::server {
 
-// Hands a catalogue file to `read`. Any failure, also one inside `read`, is thrown again with the file's
-// name; a number that its field cannot hold, with its place in the file as well.
+// Hands a JSON file to `read`, as the tests read the client's text packs. Any failure, also one inside
+// `read`, is thrown again with the file's name; a number that its field cannot hold, with its place in the
+// file as well.
 void readJsonFile(const std::filesystem::path& file, const std::function<void(const CheckedJson&)>& read);
 
 class Field;

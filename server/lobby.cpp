@@ -9,6 +9,7 @@
 #include "server/json_file.h"
 #include "server/refusal.h"
 #include "server/rewards.h"
+#include "server/rewards_fit.h"
 
 namespace sixfold::server {
 
@@ -38,6 +39,8 @@ constexpr Word<Goods::Renewal> kRenewals[] = {{"never", Goods::Renewal::kNever},
 constexpr Bounds kLetterTexts{0, 999};
 constexpr std::size_t kLongestNotice = 2000;
 constexpr std::size_t kLanguages = 3;
+// Goods are numbered for the shop's wire, and packages name them by these numbers.
+constexpr Bounds kGoodsIds{1, 9999};
 
 Service readService(Fields& row) {
     return {.lowestVersion = row.number("lowestVersion", {0, kTextId.most}),
@@ -75,7 +78,8 @@ NewPlayer readNewPlayer(Fields& row, const Catalogue& catalogue) {
     const Field gifts = row.at("gifts");
     kit.gifts = readRewards(gifts, catalogue, kRows);
     requireHoldable(gifts, kit.gifts);
-    kit.letters = row.at("letters").list({0, kRewardSlots}, [&](const Field& letter) {
+    const Field letters = row.at("letters");
+    kit.letters = letters.list({0, kRewardSlots}, [&](const Field& letter) {
         return letter.object([&](Fields& fields) { return readLetter(fields, catalogue); });
     });
     const Field mainHero = row.at("mainHero");
@@ -83,7 +87,24 @@ NewPlayer readNewPlayer(Fields& row, const Catalogue& catalogue) {
     // The main hero leads a unit from the start.
     if (std::ranges::count(kit.starters, kit.mainHero) == 0)
         mainHero.refuse("it must be one of the starters");
+    // Pieces of every id share the armoury, so the gifts are counted with the starters and each other.
+    Holdings start = Holdings::ofNewPlayer(catalogue, kit);
+    start.requireHeld(gifts.place(), "the starters and the gifts");
+    // A new player who receives every first letter at once must be able to hold what they bring.
+    for (const Letter& letter : kit.letters)
+        for (const Reward& attachment : letter.attachments) start.add(attachment);
+    start.requireHeld(letters.place(), "the letters");
     return kit;
+}
+
+// Each of `rewards`, given alone to a new player, must fit what they hold.
+void requireReceivable(const Field& list, std::span<const Reward> rewards, const Holdings& start,
+                       std::string_view given) {
+    for (std::size_t index = 0; index < rewards.size(); ++index) {
+        Holdings after = start;
+        after.add(rewards[index]);
+        after.requireHeld(list[index].place(), given);
+    }
 }
 
 // The lobby lists boards and packages together, as events told apart by their icons' ids.
@@ -99,16 +120,19 @@ EventIcon readIcon(const Field& field, IdSpace& events) {
 }
 
 // The day to show is counted round the board's days.
-Board readBoard(Fields& row, const Catalogue& catalogue, IdSpace& events) {
-    return {.type = row.number("type", {0, 99}),
-            .icon = readIcon(row.at("icon"), events),
-            .columns = row.number("columns", {1, 10}),
-            .repeats = row.flag("repeats"),
-            .days = readRewards(row.at("days"), catalogue, {1, 366})};
+Board readBoard(Fields& row, const Catalogue& catalogue, const Holdings& start, IdSpace& events) {
+    Board board{.type = row.number("type", {0, 99}),
+                .icon = readIcon(row.at("icon"), events),
+                .columns = row.number("columns", {1, 10}),
+                .repeats = row.flag("repeats")};
+    const Field days = row.at("days");
+    board.days = readRewards(days, catalogue, {1, 366});
+    requireReceivable(days, board.days, start, "the day's reward");
+    return board;
 }
 
-Goods readGoods(Fields& row, const Catalogue& catalogue) {
-    Goods goods{.id = row.number("id", {1, 9999}),
+Goods readGoods(Fields& row, const Catalogue& catalogue, const Holdings& start) {
+    Goods goods{.id = row.number("id", kGoodsIds),
                 .page = row.number("page", {0, 9}),
                 .name = row.number("name", kTextId),
                 .description = row.number("description", kTextId),
@@ -119,6 +143,9 @@ Goods readGoods(Fields& row, const Catalogue& catalogue) {
     const Field contents = row.at("contents");
     goods.contents = readRewards(contents, catalogue, {1, kRewardSlots});
     requireHoldable(contents, goods.contents);
+    Holdings after = start;
+    for (const Reward& reward : goods.contents) after.add(reward);
+    after.requireHeld(contents.place(), "the contents");
     if (const auto poster = row.find("poster")) goods.poster = poster->text(kShortName);
     return goods;
 }
@@ -126,7 +153,7 @@ Goods readGoods(Fields& row, const Catalogue& catalogue) {
 Package readPackage(Fields& row, const Table<Goods>& goods, IdSpace& events) {
     Package package{.icon = readIcon(row.at("icon"), events)};
     package.goods = row.at("goods").list({1, 3}, [&](const Field& id) {
-        return requireRow(id.place(), goods, id.number({1, 9999}), "goods").id;
+        return requireRow(id.place(), goods, id.number(kGoodsIds), "goods").id;
     });
     return package;
 }
@@ -137,30 +164,21 @@ bool isCouponCode(const std::string& code) {
            std::ranges::all_of(code, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
 }
 
-template <typename Row, typename Read>
-std::vector<Row> readUnique(const Field& list, const Bounds& count, const char* kind, const char* key,
-                            int Row::*id, Read read) {
-    IdSpace ids(kind);
-    return list.list(count, [&](const Field& field) {
-        return field.object([&](Fields& fields) {
-            Row row = read(fields);
-            ids.claim(fields.at(key), row.*id);
-            return row;
-        });
-    });
-}
-
 void readLobbyFile(Fields& fields, const Catalogue& catalogue, Lobby& lobby) {
     IdSpace events("event");
     lobby.newPlayer =
         fields.at("newPlayer").object([&](Fields& row) { return readNewPlayer(row, catalogue); });
-    lobby.boards = readUnique(fields.at("boards"), {1, 99}, "board", "type", &Board::type,
-                              [&](Fields& row) { return readBoard(row, catalogue, events); });
+    const Holdings start = Holdings::ofNewPlayer(catalogue, lobby.newPlayer);
+    IdSpace boardTypes("board");
     const Field boards = fields.at("boards");
+    lobby.boards = readRows<Board>(boards, {1, 99}, boardTypes, "type", &Board::type,
+                                   [&](Fields& row) { return readBoard(row, catalogue, start, events); });
     if (std::ranges::count(lobby.boards, kDailyBoard, &Board::type) == 0)
         boards.refuse(fmt::format("one board must be of type {}, the daily board", kDailyBoard));
-    const std::vector<Goods> goods = readUnique(fields.at("goods"), kRows, "goods", "id", &Goods::id,
-                                                [&](Fields& row) { return readGoods(row, catalogue); });
+    IdSpace goodsIds("goods");
+    const std::vector<Goods> goods =
+        readRows<Goods>(fields.at("goods"), kRows, goodsIds, "id", &Goods::id,
+                        [&](Fields& row) { return readGoods(row, catalogue, start); });
     lobby.goods.assign(goods.begin(), goods.end());
     lobby.packages = fields.at("packages").list({0, 99}, [&](const Field& package) {
         return package.object([&](Fields& row) { return readPackage(row, lobby.goods, events); });
@@ -169,7 +187,12 @@ void readLobbyFile(Fields& fields, const Catalogue& catalogue, Lobby& lobby) {
         if (!isCouponCode(code))
             letter.refuse(
                 fmt::format("a coupon's code is of capitals and digits only, at most {}", kShortName));
-        lobby.coupons[code] = letter.object([&](Fields& row) { return readLetter(row, catalogue); });
+        const Letter& read = lobby.coupons[code] =
+            letter.object([&](Fields& row) { return readLetter(row, catalogue); });
+        // A coupon is most often redeemed by a player who has just joined.
+        Holdings after = start;
+        for (const Reward& attachment : read.attachments) after.add(attachment);
+        after.requireHeld(letter.place(), "the coupon's letter");
     });
 }
 

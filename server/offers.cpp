@@ -5,16 +5,35 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "server/campaign.h"
 #include "server/catalogue_checks.h"
 #include "server/endpoints/quests.h"
 #include "server/json_file.h"
 #include "server/rewards.h"
+#include "server/rewards_fit.h"
 
 namespace sixfold::server {
 namespace {
 
+constexpr std::string_view kChoiceKeys[] = {"reward", "heroesOfGrade", "equipmentOfGrade"};
+
+// The one field of a row that says what it stands for.
+Field choiceField(Fields& row) {
+    std::vector<std::string_view> given;
+    for (const std::string_view key : kChoiceKeys)
+        if (row.has(key)) given.push_back(key);
+    // The row would be read by one of them, and the other refused as a field that nothing reads.
+    if (given.size() > 1)
+        row.at(given[1]).refuse(
+            fmt::format("a row names one of reward, heroesOfGrade or equipmentOfGrade, and "
+                        "this one has {} as well",
+                        given[0]));
+    return row.at(given.empty() ? kChoiceKeys[0] : given[0]);
+}
+
 // The rewards that a row stands for: the one it names, or every hero or piece of equipment of a grade.
 std::vector<Reward> readChoices(Fields& row, const Catalogue& catalogue) {
+    choiceField(row);
     if (const auto reward = row.find("reward")) return {readReward(*reward, catalogue)};
     std::vector<Reward> choices;
     if (const auto grade = row.find("heroesOfGrade")) {
@@ -25,7 +44,7 @@ std::vector<Reward> readChoices(Fields& row, const Catalogue& catalogue) {
         return choices;
     }
     const Field grade = row.at("equipmentOfGrade");
-    const int wanted = grade.number({1, 9});
+    const int wanted = grade.number(kEquipmentGrades);
     const std::vector<int> all{0, 1, 2, 3};
     const auto slotsGiven = row.find("slots");
     const std::vector<int> slots =
@@ -63,8 +82,11 @@ DropTable readDrops(const Field& rows, const Catalogue& catalogue) {
     // Every sum fits an int once their total does.
     requireWeights(table, sums, [](const Sum& sum) { return sum.perMillion; });
     DropTable drops;
-    for (const auto& [reward, perMillion] : sums)
+    for (const auto& [reward, perMillion] : sums) {
         drops.lines.push_back({reward, static_cast<int>(perMillion)});
+        if (reward.type == RewardType::kEquipment)
+            drops.mostPieces = std::max(drops.mostPieces, reward.amount);
+    }
     return drops;
 }
 
@@ -80,7 +102,7 @@ constexpr Bounds kCardIds{1, 99};
 // A free summon draws on its pool's gauge, and a multi draws `multiple` and its bonus for `multiple` times
 // the price: with none, it would give the bonus for nothing. One press draws them all and answers with each,
 // so their number bounds the request's work.
-SummonCard readCard(Fields& row, const Catalogue& catalogue) {
+SummonCard readCard(Fields& row, const Catalogue& catalogue, const Holdings& start) {
     SummonCard card{.id = row.number("id", kCardIds),
                     .pool = row.number("pool", {kGoldPool, kRunePool}, kNone),
                     .multiple = row.number("multiple", {1, kMostDraws}),
@@ -98,11 +120,39 @@ SummonCard readCard(Fields& row, const Catalogue& catalogue) {
     card.price = price.number({0, kMostHeld / card.multiple});
     // Given with each draw of a multi.
     card.epicSouls = row.number("epicSouls", {0, kMostHeld / draws});
-    card.drops = readDrops(row.at("drops"), catalogue);
+    const Field drops = row.at("drops");
+    card.drops = readDrops(drops, catalogue);
+    // A new player draws once, or all of a multi at once.
+    for (const int drawn : {1, draws}) {
+        Holdings after = start;
+        after.addDraws(card.drops, drawn, {RewardType::kItem, kEpicSoul, card.epicSouls});
+        after.requireHeld(
+            drops.place(),
+            fmt::format("{}, counting a hero drawn again as its grade's duplicate souls,",
+                        drawn == 1 ? "one draw of them" : fmt::format("the {} draws of a multi", drawn)));
+    }
     return card;
 }
 
-void readSummons(Fields& fields, const Catalogue& catalogue, Offers& out) {
+// Using one chest item opens its value's worth of chests at once.
+Chest readChest(Fields& row, const Catalogue& catalogue, const Holdings& start) {
+    const Field item = row.at("item");
+    const ItemDef& opened = requireRow(item.place(), catalogue.items, item.number(kItemIds), "item");
+    if (opened.use != ItemUse::kChest) item.refuse("that item is not used as a chest");
+    const Field drops = row.at("drops");
+    Chest chest{opened.id, readDrops(drops, catalogue)};
+    Holdings after = start;
+    // Opening keeps room for at least a piece a chest, as play does.
+    after.addDraws(chest.drops, opened.value, {.amount = 0}, 1);
+    after.requireHeld(drops.place(),
+                      opened.value == 1
+                          ? fmt::format("opening one item {}", opened.id)
+                          : fmt::format("the {} chests that one item {} opens, by its value in items.json,",
+                                        opened.value, opened.id));
+    return chest;
+}
+
+void readSummons(Fields& fields, const Catalogue& catalogue, const Holdings& start, Offers& out) {
     const Field pools = fields.at("freePools");
     pools.size({2, 2});
     for (const int pool : {kGoldPool, kRunePool}) {
@@ -112,23 +162,12 @@ void readSummons(Fields& fields, const Catalogue& catalogue, Offers& out) {
     }
     IdSpace cards("card"), chests("chest");
     const std::vector<SummonCard> summons =
-        fields.at("cards").list({1, kCardIds.most}, [&](const Field& field) {
-            return field.object([&](Fields& row) {
-                SummonCard card = readCard(row, catalogue);
-                cards.claim(row.at("id"), card.id);
-                return card;
-            });
-        });
+        readRows<SummonCard>(fields.at("cards"), {1, kCardIds.most}, cards, "id", &SummonCard::id,
+                             [&](Fields& row) { return readCard(row, catalogue, start); });
     out.summons.assign(summons.begin(), summons.end());
-    const std::vector<Chest> chestRows = fields.at("chests").list(kRows, [&](const Field& field) {
-        return field.object([&](Fields& row) {
-            const Field item = row.at("item");
-            const ItemDef& opened = requireRow(item.place(), catalogue.items, item.number(kItemIds), "item");
-            if (opened.use != ItemUse::kChest) item.refuse("that item is not used as a chest");
-            chests.claim(item, opened.id);
-            return Chest{opened.id, readDrops(row.at("drops"), catalogue)};
-        });
-    });
+    const std::vector<Chest> chestRows =
+        readRows<Chest>(fields.at("chests"), kRows, chests, "item", &Chest::id,
+                        [&](Fields& row) { return readChest(row, catalogue, start); });
     out.chests.assign(chestRows.begin(), chestRows.end());
     // An item whose use opens a chest draws from that chest.
     for (const ItemDef& item : catalogue.items) {
@@ -154,7 +193,7 @@ void readShop(Fields& fields, const Catalogue& catalogue, ShopRules& out) {
             for (const Reward& goods : readChoices(row, catalogue)) {
                 // Only what has a price in gold or in runes can be stocked.
                 if (goods.type != RewardType::kItem && goods.type != RewardType::kEquipment)
-                    row.at("reward").refuse("a shelf holds items and equipment");
+                    choiceField(row).refuse("a shelf holds items and equipment");
                 shelf.push_back(readWare(row, goods, catalogue));
             }
         });
@@ -171,22 +210,39 @@ constexpr Word<QuestKind> kQuestKinds[] = {{"daily", QuestKind::kDaily},
 
 // Each step of a chain is a quest that opens when the step before it is claimed. A step's id is its chain's
 // with the step in one more digit, and its name's text id is 72000 plus that, below the chains' 73000.
-void readQuests(Fields& fields, const Catalogue& catalogue, Table<Quest>& out) {
+void readQuests(Fields& fields, const GoalReach& reach, Table<Quest>& out) {
     IdSpace chains("chain");
+    std::vector<std::pair<Place, Quest>> claimsOfClaims;
     fields.at("chains").eachObject({1, 99}, [&](Fields& row) {
         Quest quest{.chain = row.number("id", {1, 99}), .kind = row.word<QuestKind>("kind", kQuestKinds)};
         chains.claim(row.at("id"), quest.chain);
-        readGoal(quest, row.at("goal"));
+        // A step whose target the content cannot reach would stay on the board for good.
+        const Bounds target = readGoal(quest, row.at("goal"), reach);
         quest.id = quest.chain * 10;
         row.at("steps").eachObject({1, 10}, [&](Fields& step) {
-            quest.target = step.number("target", kAmount);
+            quest.target = step.number("target", target);
             const Field rewards = step.at("rewards");
-            quest.rewards = readRewards(rewards, catalogue, {1, kRewardSlots});
+            quest.rewards = readRewards(rewards, reach.catalogue, {1, kRewardSlots});
             requireHoldable(rewards, quest.rewards);
             out.push_back(quest);
+            if (quest.deed == Deed::kClaimDailyQuest)
+                claimsOfClaims.push_back({step.at("target").place(), quest});
             quest.before = quest.id++;
         });
     });
+    // A day's claims are of the daily quests that count something else, once each.
+    const auto daily = std::ranges::count_if(out, [](const Quest& quest) {
+        return quest.kind == QuestKind::kDaily && quest.deed != Deed::kClaimDailyQuest;
+    });
+    for (const auto& [place, quest] : claimsOfClaims) {
+        const std::int64_t days = quest.kind == QuestKind::kDaily    ? 1
+                                  : quest.kind == QuestKind::kWeekly ? 7
+                                                                     : 0;
+        if (days > 0 && quest.target > days * daily)
+            place.refuse(
+                fmt::format("it must be from 1 to {}, the daily quests that can be claimed in its {}",
+                            days * daily, days == 1 ? "day" : "week"));
+    }
 }
 
 }  // namespace
@@ -195,14 +251,18 @@ const Reward& DropTable::draw(Random& random) const {
     return random.weighted(lines, weightOf).reward;
 }
 
-Offers Offers::load(const std::filesystem::path& folder, const Catalogue& catalogue) {
+Offers Offers::load(const std::filesystem::path& folder, const Catalogue& catalogue, const Campaign& campaign,
+                    const NewPlayer& newPlayer) {
     Offers offers;
+    const Holdings start = Holdings::ofNewPlayer(catalogue, newPlayer);
     const auto read = [&](const char* name, const auto& reader) {
         readCatalogueFile(folder, name, [&](const Field& file) { file.object(reader); });
     };
     read("shop.json", [&](Fields& fields) { readShop(fields, catalogue, offers.shop); });
-    read("summons.json", [&](Fields& fields) { readSummons(fields, catalogue, offers); });
-    read("quests.json", [&](Fields& fields) { readQuests(fields, catalogue, offers.quests); });
+    read("summons.json", [&](Fields& fields) { readSummons(fields, catalogue, start, offers); });
+    read("quests.json", [&](Fields& fields) {
+        readQuests(fields, GoalReach{catalogue, campaign}, offers.quests);
+    });
     return offers;
 }
 

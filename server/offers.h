@@ -8,6 +8,9 @@
 
 namespace sixfold::server {
 
+struct Campaign;
+struct NewPlayer;
+
 // What a summon or a chest may give. The rates that a player is shown are the weights of the draw.
 struct DropTable {
     struct Line {
@@ -15,6 +18,8 @@ struct DropTable {
         int perMillion = 0;
     };
     std::vector<Line> lines;
+    // The most pieces that one draw gives, for which room is kept before drawing.
+    int mostPieces = 0;
 
     const Reward& draw(Random& random) const;
 };
@@ -76,7 +81,10 @@ struct Offers {
     Table<Chest> chests;
     Table<Quest> quests;
 
-    static Offers load(const std::filesystem::path& folder, const Catalogue& catalogue);
+    // What is drawn and claimed is checked against what `campaign` makes reachable and what a player of
+    // `newPlayer` holds from the start.
+    static Offers load(const std::filesystem::path& folder, const Catalogue& catalogue,
+                       const Campaign& campaign, const NewPlayer& newPlayer);
 };
 
 }  // namespace sixfold::server

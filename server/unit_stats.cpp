@@ -31,7 +31,8 @@ constexpr std::int64_t kMostStat = 999'999'999;
 constexpr std::int64_t kMostOwn =
     kAttribute.most * (100 + kPerGradeUp * (kGrades.most - 1)) / 100 + kReinforcements.most * kAttribute.most;
 constexpr std::int64_t kMostBond = kAtFullAffection + kForMarriage;
-constexpr std::int64_t kMostHero = kMostOwn + kEquipSlots * 9 * kAttribute.most + kMostOwn * kMostBond / 100;
+constexpr std::int64_t kMostHero =
+    kMostOwn + kEquipSlots * kEquipmentGrades.most * kAttribute.most + kMostOwn * kMostBond / 100;
 // A unit is led by its main hero and three subs, each at most a whole share.
 constexpr std::int64_t kMostLed = (1 + kSubHeroSlots) * kMostHero;
 static_assert(kMostOwn * kMostBond <= std::numeric_limits<int>::max());

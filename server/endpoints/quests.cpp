@@ -145,38 +145,89 @@ Reply claim(Request& request) {
 
 }  // namespace
 
-void readGoal(Quest& quest, const Field& goal) {
+namespace {
+
+// The most that a standing goal measures in this content.
+std::int64_t mostOf(int (*measure)(const Request&), const GoalReach& reach) {
+    const auto countStages = [&](bool (*counts)(const Stage&)) {
+        return std::ranges::count_if(reach.campaign.stages, counts);
+    };
+    const Catalogue& catalogue = reach.catalogue;
+    if (measure == stages) return countStages([](const Stage& stage) { return stage.dungeon == 0; });
+    if (measure == floors) return countStages([](const Stage& stage) { return stage.dungeon != 0; });
+    if (measure == beacons)
+        return countStages([](const Stage& stage) { return stage.closingScenario != kNone; });
+    if (measure == heroes) return std::ranges::count_if(catalogue.heroes, &HeroDef::playable);
+    if (measure == unitLevel) return catalogue.maxLevel();
+    if (measure == soldierTier) {
+        int most = 0;
+        for (const SoldierClass& soldiers : catalogue.classes) most = std::max(most, soldiers.tier);
+        return most;
+    }
+    if (measure == skillLevel) return catalogue.maxSkillLevel();
+    // Affection is counted in whole points, of hundredths.
+    return catalogue.limits.maxAffection / 100;
+}
+
+// Every hero that a player can own, promoted from its grade to the highest.
+std::int64_t promotions(const Catalogue& catalogue) {
+    std::int64_t steps = 0;
+    for (const HeroDef& hero : catalogue.heroes)
+        if (hero.playable()) steps += std::max(0, catalogue.limits.maxGrade - hero.grade);
+    return steps;
+}
+
+// What a deed can be counted to: a login once a day, a promotion once a step of a hero's grades, and
+// anything else, which play can repeat, up to what a player may hold.
+Bounds deedTargets(Deed deed, QuestKind kind, const Catalogue& catalogue) {
+    if (deed == Deed::kPromote)
+        return {1, std::min(kAmount.most, promotions(catalogue)),
+                "the grades that growth.json's /limits/maxGrade leaves above the heroes"};
+    if (deed != Deed::kLogin) return kAmount;
+    if (kind == QuestKind::kDaily) return {1, 1, "a login counted once a day"};
+    return kind == QuestKind::kWeekly ? Bounds{1, 7, "a login counted once a day"} : kAmount;
+}
+
+}  // namespace
+
+Bounds readGoal(Quest& quest, const Field& goal, const GoalReach& reach) {
     struct Goal {
         Deed deed;
         int (*standing)(const Request&);
+        std::string_view reach;
     };
-    const auto deed = [](Deed counted) { return Goal{counted, nullptr}; };
-    const auto standing = [](int (*measure)(const Request&)) { return Goal{Deed{}, measure}; };
-    const Word<Goal> goals[] = {{"stages", standing(stages)},
-                                {"floors", standing(floors)},
-                                {"beacons", standing(beacons)},
-                                {"heroes", standing(heroes)},
-                                {"unitLevel", standing(unitLevel)},
-                                {"soldierTier", standing(soldierTier)},
-                                {"skillLevel", standing(skillLevel)},
-                                {"affection", standing(affection)},
-                                {"login", deed(Deed::kLogin)},
-                                {"fight", deed(Deed::kFight)},
-                                {"winStage", deed(Deed::kWinStage)},
-                                {"winDungeon", deed(Deed::kWinDungeon)},
-                                {"spendStamina", deed(Deed::kSpendStamina)},
-                                {"spendGold", deed(Deed::kSpendGold)},
-                                {"buy", deed(Deed::kBuyGoods)},
-                                {"sell", deed(Deed::kSell)},
-                                {"summon", deed(Deed::kSummon)},
-                                {"drill", deed(Deed::kDrill)},
-                                {"promote", deed(Deed::kPromote)},
-                                {"reinforce", deed(Deed::kReinforce)},
-                                {"gift", deed(Deed::kGift)},
-                                {"claimDailyQuest", deed(Deed::kClaimDailyQuest)}};
+    const auto deed = [](Deed counted) { return Goal{counted, nullptr, {}}; };
+    const auto standing = [](int (*measure)(const Request&), std::string_view what) {
+        return Goal{Deed{}, measure, what};
+    };
+    const Word<Goal> goals[] = {
+        {"stages", standing(stages, "the campaign stages of campaign.json")},
+        {"floors", standing(floors, "the dungeon floors of campaign.json")},
+        {"beacons", standing(beacons, "the stages of campaign.json that close a chapter")},
+        {"heroes", standing(heroes, "the heroes of heroes.json that a player can own")},
+        {"unitLevel", standing(unitLevel, "growth.json's /levelExp")},
+        {"soldierTier", standing(soldierTier, "the tiers of soldiers.json's /classes")},
+        {"skillLevel", standing(skillLevel, "growth.json's /skillUps")},
+        {"affection", standing(affection, "growth.json's /limits/maxAffection")},
+        {"login", deed(Deed::kLogin)},
+        {"fight", deed(Deed::kFight)},
+        {"winStage", deed(Deed::kWinStage)},
+        {"winDungeon", deed(Deed::kWinDungeon)},
+        {"spendStamina", deed(Deed::kSpendStamina)},
+        {"spendGold", deed(Deed::kSpendGold)},
+        {"buy", deed(Deed::kBuyGoods)},
+        {"sell", deed(Deed::kSell)},
+        {"summon", deed(Deed::kSummon)},
+        {"drill", deed(Deed::kDrill)},
+        {"promote", deed(Deed::kPromote)},
+        {"reinforce", deed(Deed::kReinforce)},
+        {"gift", deed(Deed::kGift)},
+        {"claimDailyQuest", deed(Deed::kClaimDailyQuest)}};
     const Goal read = goal.word<Goal>(goals);
     quest.deed = read.deed;
     quest.standing = read.standing;
+    if (!read.standing) return deedTargets(read.deed, quest.kind, reach.catalogue);
+    return {1, std::min(kAmount.most, mostOf(read.standing, reach)), read.reach};
 }
 
 void beginQuestPeriods(Player& player, Seconds now) {

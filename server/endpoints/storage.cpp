@@ -47,8 +47,10 @@ Handful takeNamedItems(Request& request) {
 }
 
 void openChests(Request& request, const Handful& chests, std::int64_t count) {
-    // Room for a piece from every chest is asked first, which also keeps a press within the armoury's size.
-    requireArmouryRoom(request.catalogue, request.player, count);
+    // Room for the most pieces of every chest is asked first, or a full armoury would refuse only the poorer
+    // draws; asking for at least one a chest also keeps a press within the armoury's size.
+    const DropTable& drops = request.offers.chests.at(chests.item.id).drops;
+    requireArmouryRoom(request.catalogue, request.player, count * std::max(1, drops.mostPieces));
     for (std::int64_t opened = 0; opened < count; ++opened)
         grant(request.catalogue, request.player,
               request.offers.chests.at(chests.item.id).drops.draw(request.random));

@@ -101,10 +101,10 @@ int payForDraws(Request& request, const SummonCard& card) {
 Reply summon(Request& request) {
     const SummonCard& card = namedCard(request);
     const int draws = payForDraws(request, card);
-    // Room for the worst case is asked before drawing, or a full armoury would refuse only the poorer draws.
-    const auto isEquipment = [](const auto& line) { return line.reward.type == RewardType::kEquipment; };
-    if (std::ranges::any_of(card.drops.lines, isEquipment))
-        requireArmouryRoom(request.catalogue, request.player, draws);
+    // Room for the worst case is asked before drawing, or a full armoury would refuse only the poorer draws:
+    // every draw may bring the most pieces that a line gives.
+    if (card.drops.mostPieces > 0)
+        requireArmouryRoom(request.catalogue, request.player, std::int64_t{draws} * card.drops.mostPieces);
 
     Reply reply;
     const int epicSoulsBefore = itemCount(request.player, kEpicSoul);

@@ -3,10 +3,12 @@
 
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 
 #include "server/campaign.h"
 #include "server/catalogue.h"
+#include "server/refusal.h"
 #include "server/unit_stats.h"
 #include "server/wallet.h"
 #include "tests/server/fixture.h"
@@ -21,6 +23,10 @@ class EditedCatalogue {
 public:
     EditedCatalogue(const std::string& file, const std::string& pointer, const std::string& value) {
         std::filesystem::copy(catalogueFolder(), folder_.path(), std::filesystem::copy_options::recursive);
+        edit(file, pointer, value);
+    }
+
+    void edit(const std::string& file, const std::string& pointer, const std::string& value) {
         const std::filesystem::path path = folder_.path() / file;
         nlohmann::json data = nlohmann::json::parse(std::ifstream(path));
         // A pointer to a member that is not there adds it.
@@ -49,6 +55,27 @@ std::string startUpError(const std::filesystem::path& catalogue) {
 std::string errorAfterEdit(const std::string& file, const std::string& pointer, const std::string& value) {
     const EditedCatalogue catalogue(file, pointer, value);
     return startUpError(catalogue.path());
+}
+
+// The start-up error of the shipped catalogue with the first `from` in the text of `file` written as `to`:
+// for what a JSON library will not write, as a key twice, a number as its author spelt it, or a bad byte.
+std::string errorAfterTextEdit(const std::string& file, const std::string& from, const std::string& to) {
+    const EditedCatalogue catalogue(file, "", "{}");
+    std::filesystem::copy_file(catalogueFolder() / file, catalogue.path() / file,
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ifstream in(catalogue.path() / file);
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) return "no " + from + " in " + file;
+    text.replace(at, from.size(), to);
+    std::ofstream(catalogue.path() / file, std::ios::trunc) << text;
+    return startUpError(catalogue.path());
+}
+
+// The first chapter of the shipped campaign, alone.
+std::string firstChapterAlone() {
+    const nlohmann::json campaign = nlohmann::json::parse(std::ifstream(catalogueFolder() / "campaign.json"));
+    return nlohmann::json::array({campaign["chapters"][0]}).dump();
 }
 
 TEST(CatalogueRulesTest, TheServerWillNotStartOnATableThatPlayWouldChokeOn) {
@@ -224,6 +251,8 @@ TEST(CatalogueRulesTest, EachKindOfRuleStopsTheServerNamingTheFileTheFieldAndThe
     const struct {
         const char* rule;
         std::string file, pointer, value, error;
+        // When another file than the edited one holds the field that is refused.
+        std::string refusedIn = {};
     } cases[] = {
         {"range", "campaign.json", "/difficulties/0/cost", "[-1000000, 10]",
          "/difficulties/0/cost/0 is -1000000: it must be from 0 to 999999999"},
@@ -233,8 +262,8 @@ TEST(CatalogueRulesTest, EachKindOfRuleStopsTheServerNamingTheFileTheFieldAndThe
          "/injuries/0/hurt is 150: it must be from 0 to 100"},
         {"range", "growth.json", "/skillUps/0/amount", "0",
          "/skillUps/0/amount is 0: it must be from 1 to 999999999"},
-        {"range", "quests.json", "/chains/0/steps/0/target", "-5",
-         "/chains/0/steps/0/target is -5: it must be from 1 to 999999999"},
+        {"range", "quests.json", "/chains/1/steps/0/target", "-5",
+         "/chains/1/steps/0/target is -5: it must be from 1 to 999999999"},
         {"word", "lobby.json", "/goods/0/currency", R"("gems")",
          R"(/goods/0/currency is "gems": it must be gold or runes)"},
         {"word", "lobby.json", "/goods/2/renewal", R"("monthly")",
@@ -276,11 +305,92 @@ TEST(CatalogueRulesTest, EachKindOfRuleStopsTheServerNamingTheFileTheFieldAndThe
          "/heroes/0/skins is 2147483647: it must be from 1 to 100"},
         {"allocation", "growth.json", "/levelExp", twoThousandLevels,
          "/levelExp is a list of 2000 values: it must hold from 1 to 1000 values"},
+        // The field that the row does give is the one named.
+        {"which field", "shop.json", "/shelves/0/0", R"({"heroesOfGrade": 2})",
+         "/shelves/0/0/heroesOfGrade is 2: a shelf holds items and equipment"},
+        {"which field", "summons.json", "/cards/0/drops/0",
+         R"({"reward": ["item", 1, 1], "heroesOfGrade": 2, "perMillionEach": 5})",
+         "/cards/0/drops/0/heroesOfGrade is 2: a row names one of reward, heroesOfGrade or equipmentOfGrade, "
+         "and "
+         "this one has reward as well"},
+        // Pieces of every id share the armoury, which the starters' three already take room in.
+        {"sum across ids", "lobby.json", "/newPlayer/gifts/17", R"(["equipment", 1001, 200])",
+         "/newPlayer/gifts is a list of 18 values: the starters and the gifts would bring a new player to "
+         "203 "
+         "pieces: an armoury holds 200, by growth.json's /limits/maxEquipment"},
+        {"sum across ids", "lobby.json", "/goods/0/contents",
+         R"([["equipment", 1001, 100], ["equipment", 1011, 100]])",
+         "/goods/0/contents is a list of 2 values: the contents would bring a new player to 203 pieces"},
+        {"sum of a kind", "lobby.json", "/newPlayer/letters/1/attachments/0", R"(["gold", 999999990])",
+         "/newPlayer/letters is a list of 2 values: the letters would bring a new player to 1000019990 of "
+         "gold: a "
+         "player may hold at most 999999999"},
+        {"sum of a kind", "lobby.json", "/coupons/SIXBANNERS/attachments/1", R"(["gold", 999999999])",
+         "/coupons/SIXBANNERS is an object of 3 fields: the coupon's letter would bring a new player to "
+         "1000009999 of "
+         "gold: a player may hold at most 999999999"},
+        {"reserved room", "summons.json", "/cards/0/drops/0",
+         R"({"reward": ["equipment", 1011, 200], "perMillionEach": 3000})",
+         "/cards/0/drops is a list of 16 values: one draw of them, counting a hero drawn again as its "
+         "grade's "
+         "duplicate souls, would bring a new player to 203 pieces"},
+        {"reserved room", "items.json", "/items/26/value", "200",
+         "/chests/0/drops is a list of 3 values: the 200 chests that one item 53 opens, by its value in "
+         "items.json, would bring a new player to 203 pieces",
+         "summons.json"},
+        // The rune card draws heroes of grade 5, eleven times in a multi.
+        {"duplicate souls", "growth.json", "/grades/4/duplicate", "[999999999, 1]",
+         "/cards/1/drops is a list of 4 values: the 11 draws of a multi, counting a hero drawn again as its "
+         "grade's duplicate souls, would bring a new player to 10999999989 of item ",
+         "summons.json"},
+        {"zero step", "growth.json", "/grades/0/steps/0", "[0, 0, 0]",
+         "/grades/0/steps/0 is [0,0,0]: a step must be offered for a price in souls, epic souls or runes, "
+         "and 0 "
+         "offers none"},
+        {"quest out of reach", "campaign.json", "/chapters", firstChapterAlone(),
+         "/chains/11/steps/4/target is 48: it must be from 1 to 24, by the campaign stages of campaign.json",
+         "quests.json"},
+        {"quest out of reach", "quests.json", "/chains/14/steps/5/target", "41",
+         "/chains/14/steps/5/target is 41: it must be from 1 to 40, by growth.json's /levelExp"},
+        {"quest out of reach", "quests.json", "/chains/16/steps/2/target", "1000000",
+         "/chains/16/steps/2/target is 1000000: it must be from 1 to 78, by the grades that growth.json's "
+         "/limits/maxGrade leaves above the heroes"},
+        {"quest out of reach", "quests.json", "/chains/0/steps/0/target", "2",
+         "/chains/0/steps/0/target is 2: it must be 1, by a login counted once a day"},
+        {"quest out of reach", "quests.json", "/chains/5/steps/0/target", "7",
+         "/chains/5/steps/0/target is 7: it must be from 1 to 6, the daily quests that can be claimed in its "
+         "day"},
     };
-    for (const auto& [rule, file, pointer, value, error] : cases) {
-        EXPECT_THAT(errorAfterEdit(file, pointer, value), HasSubstr(fmt::format("{}: {}", file, error)))
+    for (const auto& [rule, file, pointer, value, error, refusedIn] : cases) {
+        EXPECT_THAT(errorAfterEdit(file, pointer, value),
+                    HasSubstr(fmt::format("{}: {}", refusedIn.empty() ? file : refusedIn, error)))
             << rule << " " << pointer;
     }
+    // Edits of the text itself.
+    const struct {
+        const char* rule;
+        std::string file, from, to, error;
+    } written[] = {
+        // The last would win, and make the goods free.
+        {"written twice", "lobby.json", R"("price": 100,)", R"("price": 100, "price": 0,)",
+         "lobby.json: field /goods/0/price is written twice"},
+        {"written twice", "lobby.json", R"("coupons": {)", R"("coupons": {}, "coupons": {)",
+         "lobby.json: field /coupons is written twice"},
+        {"bad byte", "lobby.json", R"("event_package")", "\"event_package\xc3\"",
+         "lobby.json: field /packages/0/icon/picture is unreadable: line 55, column 83: the byte 0xc3 begins "
+         "no "
+         "UTF-8 character"},
+        {"number out of range", "lobby.json", R"("price": 100,)", R"("price": 1e400,)",
+         "lobby.json: field /goods/0/price is unreadable: line 28, column 93: the number 1e400 is past what "
+         "a "
+         "number may hold"},
+        {"exponent", "lobby.json", R"("price": 100,)", R"("price": 6e3,)",
+         "lobby.json: /goods/0/price is 6e3: it is written with an exponent or a fraction: it must be "
+         "written as a "
+         "whole number from 0 to 999999999"},
+    };
+    for (const auto& [rule, file, from, to, error] : written)
+        EXPECT_THAT(errorAfterTextEdit(file, from, to), HasSubstr(error)) << rule;
 }
 
 // Each field of the shipped catalogue is read under a rule: a value of the wrong kind, or past any field,
@@ -331,10 +441,45 @@ TEST_F(CataloguePlayTest, TheSaleOfThePriciestItemPaysItsShareOfThePrice) {
     EXPECT_EQ(player().wallet.gold - before, 299'999'999);
 }
 
+// A draw that may bring several pieces keeps room for all of them before it draws: with room for one, a
+// line of five that is seldom drawn refuses every press, not only the unlucky ones.
+TEST_F(CataloguePlayTest, ADrawKeepsRoomForTheMostPiecesThatItCanBring) {
+    const struct {
+        std::string file, pointer, value;
+        std::string endpoint;
+        Form form;
+    } cases[] = {
+        {"summons.json", "/cards/0/drops/0", R"({"reward": ["equipment", 1011, 5], "perMillionEach": 1})",
+         "0710_summon_result.php", Form{{"sIdx", 1}, {"order", 0}, {"type", 0}}},
+        {"summons.json", "/chests/0/drops/0", R"({"reward": ["equipment", 1011, 3], "perMillionEach": 1})",
+         "0801_item_use.php", Form{{"iIdx", 53}, {"iCnt", 1}}},
+    };
+    for (const auto& [file, pointer, value, endpoint, form] : cases) {
+        const EditedCatalogue edited(file, pointer, value);
+        restart(edited.path());
+        const int armoury = server->catalogue().limits.maxEquipment;
+        edit([&](Player& player) {
+            player.wallet.gold = 1'000'000;
+            player.items[53] = 20;
+            player.equipment.clear();
+            while (std::ssize(player.equipment) < armoury - 1) {
+                const int id = player.newSerial();
+                player.equipment[id] = {.id = id, .kind = 1001};
+            }
+        });
+        const Player before = player();
+        for (int press = 0; press < 20; ++press) EXPECT_EQ(code(endpoint, form), kArmouryFull) << endpoint;
+        EXPECT_EQ(player().wallet.gold, before.wallet.gold);
+        EXPECT_EQ(player().items, before.items);
+        EXPECT_EQ(player().equipment.size(), before.equipment.size());
+    }
+}
+
 // A unit saved under a longer table of levels than the catalogue now has is taken at the last level.
 TEST_F(CataloguePlayTest, AUnitAboveTheLastLevelIsTakenAtTheLast) {
-    const EditedCatalogue edited("growth.json", "/levelExp",
-                                 "[100, 135, 180, 235, 300, 375, 460, 555, 660, 775]");
+    EditedCatalogue edited("growth.json", "/levelExp", "[100, 135, 180, 235, 300, 375, 460, 555, 660, 775]");
+    // The quest of unit levels would ask for levels that the shorter table does not have.
+    edited.edit("quests.json", "/chains/14/goal", R"("fight")");
     restart(edited.path());
     int unit = kNone;
     edit([&](Player& player) {
@@ -349,8 +494,8 @@ TEST_F(CataloguePlayTest, AUnitAboveTheLastLevelIsTakenAtTheLast) {
     EXPECT_EQ(code("0500_unit.php"), 0);
 }
 
-// A unit led by heroes at the most that the catalogue allows, at the top level and the strongest stage, is
-// held to what the client shows rather than wrapped.
+// A unit led by heroes of six times an attribute's most, at the top level and the top strength, is held to
+// what the client shows rather than wrapped.
 TEST(CatalogueRulesTest, TheStrongestUnitIsHeldToWhatTheClientShows) {
     const EditedCatalogue edited("soldiers.json", "/classes/0/stats",
                                  "[1000000, 1000000, 1, 1, 1, 1, 1, 1, 1]");

@@ -42,6 +42,17 @@ TEST(CheckedJsonTest, TextThatIsNotJsonIsToldByLineColumnAndWhatShouldStandThere
         {"{\"a\": tru}", "field /a is unreadable: line 1, column 10: '}' is not JSON"},
         {"{\"a\": 1",
          "the document is unreadable after /a: line 1, column 8: the end of the text stands where"},
+        // The last of the two would be read, and nothing would say that the first was there.
+        {R"({"posts": [{"id": 1}, {"id": 2, "items": [], "id": 3}]})", "field /posts/1/id is written twice"},
+        {R"({"a": {}, "a": 1})", "field /a is written twice"},
+        // A character cut short is noticed only at the quote after it; an overlong one at its second byte.
+        {"{\"a\": \"ab\xc3\"}",
+         "field /a is unreadable: line 1, column 10: the byte 0xc3 begins no UTF-8 character"},
+        {"{\"a\": [\"\xc0\xaf\"]}",
+         "field /a is unreadable: line 1, column 9: the byte 0xc0 begins no UTF-8 character"},
+        {"{\"a\": [1, 1e400]}",
+         "field /a is unreadable after /a/0: line 1, column 11: the number 1e400 is past what a number may "
+         "hold"},
     };
     for (const auto& [text, said] : cases) {
         try {
@@ -52,6 +63,17 @@ TEST(CheckedJsonTest, TextThatIsNotJsonIsToldByLineColumnAndWhatShouldStandThere
             EXPECT_EQ(std::string(error.what()).find("json.exception"), std::string::npos) << error.what();
         }
     }
+}
+
+// A number with an exponent or a fraction is kept as it was written, wherever it stands, for a refusal to
+// quote: 6e3 is not 6000.0 to its author.
+TEST(CheckedJsonTest, ANumberWithAnExponentIsKeptAsItWasWritten) {
+    WrittenNumbers written;
+    const CheckedJson json = parseChecked(R"({"a": [[1, 6e3], {"b": [2.50, 7]}], "c": 1E2})", &written);
+    EXPECT_EQ(written.size(), 3);
+    EXPECT_EQ(written.at(&json["a"][0][1]), "6e3");
+    EXPECT_EQ(written.at(&json["a"][1]["b"][0]), "2.50");
+    EXPECT_EQ(written.at(&json["c"]), "1E2");
 }
 
 }  // namespace

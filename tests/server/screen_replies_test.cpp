@@ -1,7 +1,9 @@
 #include <set>
 #include <sstream>
 
+#include "server/campaign.h"
 #include "server/json_file.h"
+#include "server/lobby.h"
 #include "server/offers.h"
 #include "server/rewards.h"
 #include "tests/server/fixture.h"
@@ -111,7 +113,8 @@ TEST_F(ScreenRepliesTest, NameOnlyTextsThatExist) {
             for (const int text : {row.nameText(), row.exText()}) EXPECT_TRUE(texts.contains(text)) << text;
     };
     const Catalogue& catalogue = server->catalogue();
-    const Offers offers = Offers::load(catalogueFolder(), catalogue);
+    const Offers offers =
+        Offers::load(catalogueFolder(), catalogue, server->campaign(), server->lobby().newPlayer);
     check(catalogue.heroes);
     check(catalogue.skills);
     check(catalogue.soldierTypes);

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "server/campaign.h"
+#include "server/lobby.h"
 #include "server/offers.h"
 #include "server/rewards.h"
 #include "tests/server/fixture.h"
@@ -177,7 +179,8 @@ TEST_F(SummonTest, ALimitedCardGivesWayToTheNext) {
 }
 
 TEST_F(SummonTest, DrawsFollowTheRatesOnShow) {
-    const Offers offers = Offers::load(catalogueFolder(), server->catalogue());
+    const Offers offers =
+        Offers::load(catalogueFolder(), server->catalogue(), server->campaign(), server->lobby().newPlayer);
     for (const SummonCard& card : offers.summons) {
         const auto add = [](int sum, const DropTable::Line& line) { return sum + line.perMillion; };
         EXPECT_EQ(std::accumulate(card.drops.lines.begin(), card.drops.lines.end(), 0, add), 1'000'000)
