@@ -5,6 +5,7 @@
 #include "server/checked_json.h"
 #include "server/json_file.h"
 #include "server/player.h"
+#include "server/record_meaning.h"
 
 namespace sixfold::server {
 namespace {
@@ -23,7 +24,6 @@ namespace {
 // post box has no cap: a full armoury sends each piece that a fight wins to a letter of at most five kinds.
 // 4 MiB leaves room for the largest catalogue and 7,000 letters at their widest (2 MB) waiting at once. A
 // record of 4 MiB in small arrays, the slowest to parse, takes 0.2 to 0.5 s.
-constexpr std::size_t kLongestRecord = 4 << 20;
 
 }  // namespace
 
@@ -56,7 +56,10 @@ SIXFOLD_CHECKED_GROWN(Player,
                       (shop, freeSummons, dayStart, weekStart, questClaims))
 
 std::string toJson(const Player& player) {
-    return CheckedJson(player).dump();
+    if (player.setAside.empty()) return CheckedJson(player).dump();
+    Player whole = player;
+    restoreSetAside(whole);
+    return CheckedJson(whole).dump();
 }
 
 // A record whose numbers do not fit their fields is refused whole: read wrapped, it would be saved back so.

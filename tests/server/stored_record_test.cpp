@@ -130,10 +130,11 @@ TEST_F(StoredRecordTest, NumbersAreReadOnlyWhenTheyFitTheirField) {
         const char* number;
         bool fits;
     } cases[] = {
-        {"/wallet/gold", "2147483647", true},
-        {"/wallet/gold", "2147483648", false},
-        {"/wallet/gold", "-2147483648", true},
-        {"/wallet/gold", "-2147483649", false},
+        // The scenario has no range of its own, so the edges of an int are read as they are.
+        {"/scenario", "2147483647", true},
+        {"/scenario", "2147483648", false},
+        {"/scenario", "-2147483648", true},
+        {"/scenario", "-2147483649", false},
         {"/wallet/gold", "12.0", false},  // floats are refused: the parser has rounded one past 64 bits
         {"/wallet/gold", "1e300", false},
         {"/joinedAt", "9223372036854775807", true},
@@ -147,7 +148,7 @@ TEST_F(StoredRecordTest, NumbersAreReadOnlyWhenTheyFitTheirField) {
         {"/deeds/0/1", "9223372036854775807", true},
         {"/deeds/0/1", "18446744073709551615", false},
         {"/posts/0/1/attachments/0/1", "2147483659", false},  // a reward's id
-        {"/posts/0/1/attachments/0/2", "-2147483645", true},
+        {"/posts/0/1/type", "-2147483645", true},
         {"/posts/0/1/attachments/0/2", "-4294967293", false},
     };
     for (const auto& [pointer, number, fits] : cases) {
