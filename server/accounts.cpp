@@ -50,7 +50,10 @@ std::string Accounts::platformOf(const Form& form) const {
 }
 
 Accounts::Accounts(Database& database, const Catalogue& catalogue, Clock clock, bool trustPlatformIds)
-    : database_(database), catalogue_(catalogue), clock_(std::move(clock)), trustPlatformIds_(trustPlatformIds) {
+    : database_(database),
+      catalogue_(catalogue),
+      clock_(std::move(clock)),
+      trustPlatformIds_(trustPlatformIds) {
     if (sodium_init() < 0) throw std::runtime_error("Cannot start libsodium");
     randombytes_buf(digestKey_.data(), digestKey_.size());
     database_.run(R"(CREATE TABLE IF NOT EXISTS accounts (

@@ -159,7 +159,8 @@ std::string GameServer::handle(std::string_view endpoint, const Form& form) {
         Transaction transaction(state.database);
         OpenRequest request{form,           state.clock(), state.random, state.accounts, state.catalogue,
                             state.campaign, state.lobby,   state.offers};
-        reply = (isOpen ? open->second(request) : runForPlayer(request, state.endpoints, endpoint, guarded)).json();
+        reply = (isOpen ? open->second(request) : runForPlayer(request, state.endpoints, endpoint, guarded))
+                    .json();
         transaction.commit();
     } catch (const Refusal& refusal) {
         // The replies of sales and of using an item carry their number even when refused.

@@ -21,7 +21,7 @@ constexpr Bounds kSkillLevels{1, kRows.most + 1};
 constexpr Bounds kExperience{0, kIntMost};
 constexpr Bounds kLetterRewards{0, kRewardSlots};
 // What reinforcement can add to one attribute: the most of each roll, for as many as a hero may take.
-constexpr Bounds kReinforced{0, kReinforcements.most * kAttribute.most};
+constexpr Bounds kReinforced{0, kReinforcements.most* kAttribute.most};
 
 [[noreturn]] void damaged(const std::string& pointer, std::string_view what) {
     throw std::runtime_error(fmt::format("field {} {}", pointer, what));
@@ -41,7 +41,8 @@ void requireKey(const std::string& place, int key, int id) {
 }
 
 void requireHeld(const Player& player, const std::string& pointer, int hero) {
-    if (!player.heroes.contains(hero)) damaged(pointer, fmt::format("names hero {}, which is not held", hero));
+    if (!player.heroes.contains(hero))
+        damaged(pointer, fmt::format("names hero {}, which is not held", hero));
 }
 
 void checkWallet(const Wallet& wallet) {
@@ -58,7 +59,8 @@ void checkWallet(const Wallet& wallet) {
 void checkItems(const Player& player) {
     std::size_t index = 0;
     // A stack of 0 holds nothing, and is read as none.
-    for (const auto& [id, count] : player.items) requireWithin(fmt::format("/items/{}/1", index++), count, kHeld);
+    for (const auto& [id, count] : player.items)
+        requireWithin(fmt::format("/items/{}/1", index++), count, kHeld);
 }
 
 void checkPosts(const Player& player) {
@@ -68,7 +70,8 @@ void checkPosts(const Player& player) {
         requireKey(place, id, post.id);
         requireWithin(place + "/attachments", std::ssize(post.attachments), kLetterRewards);
         for (std::size_t slot = 0; slot < post.attachments.size(); ++slot)
-            requireWithin(fmt::format("{}/attachments/{}/2", place, slot), post.attachments[slot].amount, kAmount);
+            requireWithin(fmt::format("{}/attachments/{}/2", place, slot), post.attachments[slot].amount,
+                          kAmount);
     }
 }
 
@@ -176,20 +179,17 @@ void settleRecord(const Catalogue& catalogue, Player& player) {
 bool isReceivable(const Catalogue& catalogue, const Post& letter) {
     return std::ranges::all_of(letter.attachments, [&](const Reward& reward) {
         switch (reward.type) {
-        case RewardType::kHero: {
-            const HeroDef* hero = catalogue.heroes.find(reward.id);
-            return hero != nullptr && hero->playable();
-        }
-        case RewardType::kEquipment:
-            return catalogue.equipment.find(reward.id) != nullptr;
-        case RewardType::kItem:
-            return catalogue.items.find(reward.id) != nullptr;
-        case RewardType::kSkin: {
-            const HeroDef* hero = catalogue.heroes.find(reward.id / 100);
-            return reward.id >= 0 && hero != nullptr && reward.id % 100 < std::ssize(hero->skins);
-        }
-        default:
-            return true;
+            case RewardType::kHero: {
+                const HeroDef* hero = catalogue.heroes.find(reward.id);
+                return hero != nullptr && hero->playable();
+            }
+            case RewardType::kEquipment: return catalogue.equipment.find(reward.id) != nullptr;
+            case RewardType::kItem: return catalogue.items.find(reward.id) != nullptr;
+            case RewardType::kSkin: {
+                const HeroDef* hero = catalogue.heroes.find(reward.id / 100);
+                return reward.id >= 0 && hero != nullptr && reward.id % 100 < std::ssize(hero->skins);
+            }
+            default: return true;
         }
     });
 }
