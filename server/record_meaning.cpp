@@ -87,7 +87,14 @@ void checkSkin(const Player& player, const std::string& place, Hero& hero, const
         damaged(place + "/skinNumber", fmt::format("names skin {}, which is not held", skin));
 }
 
-void checkHero(const Player& player, const std::string& place, Hero& hero, const HeroDef& def) {
+// An injury is named by its severity; one that the catalogue no longer has is over.
+void checkInjury(const Catalogue& catalogue, const std::string& place, Hero& hero) {
+    requireWithin(place + "/health", hero.health, kRows);
+    if (hero.health > 0 && catalogue.injuries.find(hero.health) == nullptr) hero.health = 0;
+}
+
+void checkHero(const Catalogue& catalogue, const Player& player, const std::string& place, Hero& hero,
+               const HeroDef& def) {
     requireWithin(place + "/gradeUps", hero.gradeUps, {0, kGrades.most - def.grade});
     requireWithin(place + "/rein", hero.rein, kReinforcements);
     const Attributes& added = hero.reinforced;
@@ -97,6 +104,7 @@ void checkHero(const Player& player, const std::string& place, Hero& hero, const
     requireWithin(place + "/reinforced/luk", added.luk, kReinforced);
     requireWithin(place + "/affection", hero.affection, kHeroAffection);
     requireWithin(place + "/skillLevel", hero.skillLevel, kSkillLevels);
+    checkInjury(catalogue, place, hero);
     checkSkin(player, place, hero, def);
 }
 
@@ -110,7 +118,7 @@ void checkHeroes(const Catalogue& catalogue, Player& player, SetAside& aside) {
         if (def == nullptr || !def->playable()) {
             aside.heroes.emplace(id, hero);
         } else {
-            checkHero(player, place, hero, *def);
+            checkHero(catalogue, player, place, hero, *def);
         }
     }
 }
@@ -144,6 +152,21 @@ void checkEquipment(const Catalogue& catalogue, const Player& player, SetAside& 
     }
 }
 
+// A battle names the units that set out. One that was set aside cannot report, so the battle is given up, as
+// a new start would give it up.
+void checkBattle(Player& player, const SetAside& aside) {
+    for (std::size_t place = 0; place < player.battle.units.size(); ++place) {
+        const int unit = player.battle.units[place];
+        if (aside.units.contains(unit)) {
+            player.battle = {};
+            return;
+        }
+        if (!player.units.contains(unit))
+            damaged(fmt::format("/battle/units/{}", place),
+                    fmt::format("names unit {}, which is not held", unit));
+    }
+}
+
 template <typename Map>
 void takeOut(Map& from, const Map& aside) {
     for (const auto& [id, value] : aside) from.erase(id);
@@ -171,6 +194,7 @@ void settleRecord(const Catalogue& catalogue, Player& player) {
     checkHeroes(catalogue, player, aside);
     checkUnits(catalogue, player, aside);
     checkEquipment(catalogue, player, aside);
+    checkBattle(player, aside);
     for (const auto& [id, count] : player.items)
         if (catalogue.items.find(id) == nullptr) aside.items.emplace(id, count);
     setAside(player, std::move(aside));

@@ -54,6 +54,8 @@ TEST_F(RecordMeaningTest, ARecordThatPlayCannotMakeIsDamaged) {
          "field " + hero + "/reinforced/str is 2000000000: it must be from 0 to 999900"},
         {hero + "/gradeUps", "-1", "field " + hero + "/gradeUps is -1: it must be from 0 to "},
         {hero + "/skillLevel", "0", "field " + hero + "/skillLevel is 0: it must be from 1 to 1001"},
+        {hero + "/health", "-1", "field " + hero + "/health is -1: it must be from 0 to 1000"},
+        {"/battle/units", "[99]", "field /battle/units/0 names unit 99, which is not held"},
         {"/heroes/0/1/id", "1001", "field /heroes/0/1/id is 1001, but its key is 1000"},
         {"/items/0/1", "-5", "field /items/0/1 is -5: it must be from 0 to 999999999"},
         {"/wallet/gold", "-5", "field /wallet/gold is -5: it must be from 0 to 999999999"},
