@@ -10,7 +10,6 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr int kMainHero = 1300;  // the kit's, with a second skin that the kit does not give
-constexpr int kUnheld = 2001;    // playable, and not in the kit
 constexpr int kNoSuchPost = 91054;
 
 class RecordMeaningTest : public StoredRecordTest {
@@ -41,6 +40,7 @@ TEST_F(RecordMeaningTest, ARecordThatPlayCannotMakeIsDamaged) {
         const char* value;
         std::string said;
     } cases[] = {
+        // Hero 2001 is playable, and not in the kit.
         {"/mainHero", "2001", "field /mainHero names hero 2001, which is not held"},
         {"/units/0/1/heroes/1", "2001", "field /units/0/1/heroes/1 names hero 2001, which is not held"},
         {"/units/0/1/heroes/0", "-1", "field /units/0/1/heroes/0 names hero -1, which is not held"},
