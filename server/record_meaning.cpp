@@ -23,60 +23,79 @@ constexpr Bounds kLetterRewards{0, kRewardSlots};
 // What reinforcement can add to one attribute: the most of each roll, for as many as a hero may take.
 constexpr Bounds kReinforced{0, kReinforcements.most* kAttribute.most};
 
+// Where a value stands: in the value of a map's entry, as maps are stored as arrays of [key, value] pairs, or
+// at the top for no `map`. Every request checks every entry, so the pointer is written out only for damage.
+struct Spot {
+    std::string_view map;
+    std::size_t index = 0;
+
+    std::string pointer(std::string_view field) const {
+        return map.empty() ? std::string(field) : fmt::format("/{}/{}/1{}", map, index, field);
+    }
+};
+
+constexpr Spot kTop{};
+
 [[noreturn]] void damaged(const std::string& pointer, std::string_view what) {
     throw std::runtime_error(fmt::format("field {} {}", pointer, what));
 }
 
-void requireWithin(const std::string& pointer, std::int64_t value, const Bounds& bounds) {
-    if (!bounds.holds(value)) damaged(pointer, fmt::format("is {}: {}", value, bounds.rule()));
+[[noreturn]] void outside(const std::string& pointer, std::int64_t value, const Bounds& bounds) {
+    damaged(pointer, fmt::format("is {}: {}", value, bounds.rule()));
 }
 
-// A map is stored as an array of [key, value] pairs, and every value repeats its key as its id.
-std::string entry(std::string_view map, std::size_t index) {
-    return fmt::format("/{}/{}/1", map, index);
+[[noreturn]] void notHeld(const std::string& pointer, std::string_view kind, int id) {
+    damaged(pointer, fmt::format("names {} {}, which is not held", kind, id));
 }
 
-void requireKey(const std::string& place, int key, int id) {
-    if (key != id) damaged(place + "/id", fmt::format("is {}, but its key is {}", id, key));
+void requireWithin(const Spot& spot, std::string_view field, std::int64_t value, const Bounds& bounds) {
+    if (!bounds.holds(value)) outside(spot.pointer(field), value, bounds);
 }
 
-void requireHeld(const Player& player, const std::string& pointer, int hero) {
-    if (!player.heroes.contains(hero))
-        damaged(pointer, fmt::format("names hero {}, which is not held", hero));
+// Every value of a map repeats its key as its id.
+void requireKey(const Spot& spot, int key, int id) {
+    if (key != id) damaged(spot.pointer("/id"), fmt::format("is {}, but its key is {}", id, key));
+}
+
+void requireHeld(const Player& player, const Spot& spot, std::string_view field, int hero) {
+    if (!player.heroes.contains(hero)) notHeld(spot.pointer(field), "hero", hero);
 }
 
 void checkWallet(const Wallet& wallet) {
-    requireWithin("/wallet/gold", wallet.gold, kHeld);
-    requireWithin("/wallet/runes", wallet.runes, kHeld);
-    requireWithin("/wallet/premiumRunes", wallet.premiumRunes, kHeld);
-    requireWithin("/wallet/freePasses", wallet.freePasses, kHeld);
-    requireWithin("/wallet/skinTickets", wallet.skinTickets, kHeld);
-    requireWithin("/wallet/stamina/amount", wallet.stamina.amount, kHeld);
-    for (std::size_t pass = 0; pass < wallet.passes.size(); ++pass)
-        requireWithin(fmt::format("/wallet/passes/{}/amount", pass), wallet.passes[pass].amount, kHeld);
+    requireWithin(kTop, "/wallet/gold", wallet.gold, kHeld);
+    requireWithin(kTop, "/wallet/runes", wallet.runes, kHeld);
+    requireWithin(kTop, "/wallet/premiumRunes", wallet.premiumRunes, kHeld);
+    requireWithin(kTop, "/wallet/freePasses", wallet.freePasses, kHeld);
+    requireWithin(kTop, "/wallet/skinTickets", wallet.skinTickets, kHeld);
+    requireWithin(kTop, "/wallet/stamina/amount", wallet.stamina.amount, kHeld);
+    for (std::size_t pass = 0; pass < wallet.passes.size(); ++pass) {
+        const int amount = wallet.passes[pass].amount;
+        if (!kHeld.holds(amount)) outside(fmt::format("/wallet/passes/{}/amount", pass), amount, kHeld);
+    }
 }
 
 void checkItems(const Player& player) {
     std::size_t index = 0;
     // A stack of 0 holds nothing, and is read as none.
-    for (const auto& [id, count] : player.items)
-        requireWithin(fmt::format("/items/{}/1", index++), count, kHeld);
+    for (const auto& [id, count] : player.items) requireWithin({"items", index++}, "", count, kHeld);
 }
 
 void checkPosts(const Player& player) {
     std::size_t index = 0;
     for (const auto& [id, post] : player.posts) {
-        const std::string place = entry("posts", index++);
+        const Spot place{"posts", index++};
         requireKey(place, id, post.id);
-        requireWithin(place + "/attachments", std::ssize(post.attachments), kLetterRewards);
-        for (std::size_t slot = 0; slot < post.attachments.size(); ++slot)
-            requireWithin(fmt::format("{}/attachments/{}/2", place, slot), post.attachments[slot].amount,
-                          kAmount);
+        requireWithin(place, "/attachments", std::ssize(post.attachments), kLetterRewards);
+        for (std::size_t slot = 0; slot < post.attachments.size(); ++slot) {
+            const int amount = post.attachments[slot].amount;
+            if (!kAmount.holds(amount))
+                outside(place.pointer(fmt::format("/attachments/{}/2", slot)), amount, kAmount);
+        }
     }
 }
 
-void checkSkin(const Player& player, const std::string& place, Hero& hero, const HeroDef& def) {
-    requireWithin(place + "/skinNumber", hero.skinNumber, kSkinNumbers);
+void checkSkin(const Player& player, const Spot& place, Hero& hero, const HeroDef& def) {
+    requireWithin(place, "/skinNumber", hero.skinNumber, kSkinNumbers);
     if (hero.skinNumber >= std::ssize(def.skins)) {
         hero.skinNumber = 0;
         return;
@@ -84,26 +103,26 @@ void checkSkin(const Player& player, const std::string& place, Hero& hero, const
     // Every hero comes with its first skin, and wears another only once it is owned.
     const int skin = def.skins[hero.skinNumber].id();
     if (hero.skinNumber != 0 && !player.skins.contains(skin))
-        damaged(place + "/skinNumber", fmt::format("names skin {}, which is not held", skin));
+        notHeld(place.pointer("/skinNumber"), "skin", skin);
 }
 
 // An injury is named by its severity; one that the catalogue no longer has is over.
-void checkInjury(const Catalogue& catalogue, const std::string& place, Hero& hero) {
-    requireWithin(place + "/health", hero.health, kRows);
+void checkInjury(const Catalogue& catalogue, const Spot& place, Hero& hero) {
+    requireWithin(place, "/health", hero.health, kRows);
     if (hero.health > 0 && catalogue.injuries.find(hero.health) == nullptr) hero.health = 0;
 }
 
-void checkHero(const Catalogue& catalogue, const Player& player, const std::string& place, Hero& hero,
+void checkHero(const Catalogue& catalogue, const Player& player, const Spot& place, Hero& hero,
                const HeroDef& def) {
-    requireWithin(place + "/gradeUps", hero.gradeUps, {0, kGrades.most - def.grade});
-    requireWithin(place + "/rein", hero.rein, kReinforcements);
+    requireWithin(place, "/gradeUps", hero.gradeUps, {0, kGrades.most - def.grade});
+    requireWithin(place, "/rein", hero.rein, kReinforcements);
     const Attributes& added = hero.reinforced;
-    requireWithin(place + "/reinforced/str", added.str, kReinforced);
-    requireWithin(place + "/reinforced/wis", added.wis, kReinforced);
-    requireWithin(place + "/reinforced/dex", added.dex, kReinforced);
-    requireWithin(place + "/reinforced/luk", added.luk, kReinforced);
-    requireWithin(place + "/affection", hero.affection, kHeroAffection);
-    requireWithin(place + "/skillLevel", hero.skillLevel, kSkillLevels);
+    requireWithin(place, "/reinforced/str", added.str, kReinforced);
+    requireWithin(place, "/reinforced/wis", added.wis, kReinforced);
+    requireWithin(place, "/reinforced/dex", added.dex, kReinforced);
+    requireWithin(place, "/reinforced/luk", added.luk, kReinforced);
+    requireWithin(place, "/affection", hero.affection, kHeroAffection);
+    requireWithin(place, "/skillLevel", hero.skillLevel, kSkillLevels);
     checkInjury(catalogue, place, hero);
     checkSkin(player, place, hero, def);
 }
@@ -112,7 +131,7 @@ void checkHero(const Catalogue& catalogue, const Player& player, const std::stri
 void checkHeroes(const Catalogue& catalogue, Player& player, SetAside& aside) {
     std::size_t index = 0;
     for (auto& [id, hero] : player.heroes) {
-        const std::string place = entry("heroes", index++);
+        const Spot place{"heroes", index++};
         requireKey(place, id, hero.id);
         const HeroDef* def = catalogue.heroes.find(id);
         if (def == nullptr || !def->playable()) {
@@ -126,15 +145,16 @@ void checkHeroes(const Catalogue& catalogue, Player& player, SetAside& aside) {
 void checkUnits(const Catalogue& catalogue, const Player& player, SetAside& aside) {
     std::size_t index = 0;
     for (const auto& [id, unit] : player.units) {
-        const std::string place = entry("units", index++);
+        const Spot place{"units", index++};
         requireKey(place, id, unit.id);
-        requireWithin(place + "/level", unit.level, kLevels);
-        requireWithin(place + "/exp", unit.exp, kExperience);
+        requireWithin(place, "/level", unit.level, kLevels);
+        requireWithin(place, "/exp", unit.exp, kExperience);
         bool goesAside = catalogue.classes.find(unit.soldierClass) == nullptr;
         for (std::size_t slot = 0; slot < unit.heroes.size(); ++slot) {
             const int hero = unit.heroes[slot];
             if (hero == kNone && slot != 0) continue;
-            requireHeld(player, fmt::format("{}/heroes/{}", place, slot), hero);
+            if (!player.heroes.contains(hero))
+                notHeld(place.pointer(fmt::format("/heroes/{}", slot)), "hero", hero);
             goesAside = goesAside || aside.heroes.contains(hero);
         }
         if (goesAside) aside.units.emplace(id, unit);
@@ -144,9 +164,9 @@ void checkUnits(const Catalogue& catalogue, const Player& player, SetAside& asid
 void checkEquipment(const Catalogue& catalogue, const Player& player, SetAside& aside) {
     std::size_t index = 0;
     for (const auto& [id, piece] : player.equipment) {
-        const std::string place = entry("equipment", index++);
+        const Spot place{"equipment", index++};
         requireKey(place, id, piece.id);
-        if (piece.wearer != kNone) requireHeld(player, place + "/wearer", piece.wearer);
+        if (piece.wearer != kNone) requireHeld(player, place, "/wearer", piece.wearer);
         if (catalogue.equipment.find(piece.kind) == nullptr || aside.heroes.contains(piece.wearer))
             aside.equipment.emplace(id, piece);
     }
@@ -161,9 +181,7 @@ void checkBattle(Player& player, const SetAside& aside) {
             player.battle = {};
             return;
         }
-        if (!player.units.contains(unit))
-            damaged(fmt::format("/battle/units/{}", place),
-                    fmt::format("names unit {}, which is not held", unit));
+        if (!player.units.contains(unit)) notHeld(fmt::format("/battle/units/{}", place), "unit", unit);
     }
 }
 
@@ -189,7 +207,7 @@ void settleRecord(const Catalogue& catalogue, Player& player) {
     checkWallet(player.wallet);
     checkItems(player);
     checkPosts(player);
-    requireHeld(player, "/mainHero", player.mainHero);
+    requireHeld(player, kTop, "/mainHero", player.mainHero);
     SetAside aside;
     checkHeroes(catalogue, player, aside);
     checkUnits(catalogue, player, aside);
