@@ -21,7 +21,8 @@ constexpr Bounds kSkillLevels{1, kRows.most + 1};
 constexpr Bounds kExperience{0, kIntMost};
 constexpr Bounds kLetterRewards{0, kRewardSlots};
 // What reinforcement can add to one attribute: the most of each roll, for as many as a hero may take.
-constexpr Bounds kReinforced{0, kReinforcements.most* kAttribute.most};
+constexpr std::int64_t kMostReinforced = kReinforcements.most * kAttribute.most;
+constexpr Bounds kReinforced{0, kMostReinforced};
 
 // Where a value stands: in the value of a map's entry, as maps are stored as arrays of [key, value] pairs, or
 // at the top for no `map`. Every request checks every entry, so the pointer is written out only for damage.
