@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "server/held_for_you.h"
+#include "server/record_meaning.h"
 #include "server/refusal.h"
 
 namespace sixfold::server {
@@ -47,8 +49,11 @@ std::string Accounts::platformOf(const Form& form) const {
     return std::to_string(type) + ":" + id;
 }
 
-Accounts::Accounts(Database& database, Clock clock, bool trustPlatformIds)
-    : database_(database), clock_(std::move(clock)), trustPlatformIds_(trustPlatformIds) {
+Accounts::Accounts(Database& database, const Catalogue& catalogue, Clock clock, bool trustPlatformIds)
+    : database_(database),
+      catalogue_(catalogue),
+      clock_(std::move(clock)),
+      trustPlatformIds_(trustPlatformIds) {
     if (sodium_init() < 0) throw std::runtime_error("Cannot start libsodium");
     randombytes_buf(digestKey_.data(), digestKey_.size());
     database_.run(R"(CREATE TABLE IF NOT EXISTS accounts (
@@ -159,16 +164,22 @@ Player Accounts::load(const Account& account) {
     const std::string record =
         database_.run("SELECT player FROM accounts WHERE number = ?", {account.number}).at(0);
     try {
-        return playerFromJson(record);
+        Player player = playerFromJson(record);
+        settleRecord(catalogue_, player);
+        return player;
     } catch (const std::exception& error) {
         throw std::runtime_error(
             fmt::format("The player of account {} is damaged: {}", account.number, error.what()));
     }
 }
 
+// The post box is what grows with play, and requireRoomForLetters() keeps it well short of the bound, so this
+// is the last guard of it: a request that would still pass it changes nothing, and says the box is full.
 void Accounts::save(const Account& account, const Player& player) {
+    std::string record = toJson(player);
+    require(record.size() <= kLongestRecord, kPostBoxFull);
     database_.run("UPDATE accounts SET name = NULLIF(?, ''), player = ? WHERE number = ?",
-                  {player.name, toJson(player), account.number});
+                  {player.name, record, account.number});
 }
 
 Accounts::Digest Accounts::digestOf(const std::string& password) const {

@@ -32,7 +32,8 @@ class Accounts {
 public:
     // The wire carries a platform's user id and no proof of it, so platform sign-ins are refused unless
     // `trustPlatformIds` says that whoever can reach the server is trusted to name one.
-    Accounts(Database& database, Clock clock, bool trustPlatformIds);
+    // Each record is read under `catalogue`, which must outlive this.
+    Accounts(Database& database, const Catalogue& catalogue, Clock clock, bool trustPlatformIds);
 
     // The platform sign-in that a form names, or an empty text when it signs in with a login and password.
     std::string platformOf(const Form& form) const;
@@ -54,7 +55,8 @@ public:
     static std::optional<std::string> newPasswordOf(const Form& form);
     // Empty when there is not enough memory.
     static std::optional<HashedPassword> hashAhead(const std::string& password);
-    // The hash that this request's hashPassword() uses; the next request's turn replaces it.
+    // The hash that this request's hashPassword() uses, given when its turn begins and dropped when it ends,
+    // so that no password outlives its request.
     void handOver(std::optional<HashedPassword> hashed);
     // Whether a player other than the one called `ownName` has the name.
     bool isNameTaken(const std::string& name, const std::string& ownName = "");
@@ -63,7 +65,10 @@ public:
     void update(const Account& account);
     void remove(const Account& account);
 
+    // The account's player, its meaning checked and settled under the catalogue (see settleRecord()). A
+    // record that its reader refuses is damaged, and refuses the request.
     Player load(const Account& account);
+    // Refuses the request, with nothing saved, when the record would be too long for load() to read.
     void save(const Account& account, const Player& player);
 
 private:
@@ -73,6 +78,7 @@ private:
     bool matches(const Account& account, const std::string& password);
 
     Database& database_;
+    const Catalogue& catalogue_;
     Clock clock_;
     bool trustPlatformIds_;
     FailedPasswords failures_;

@@ -15,6 +15,7 @@
 #include "server/data_folder.h"
 #include "server/endpoints.h"
 #include "server/endpoints/quests.h"
+#include "server/held_for_you.h"
 #include "server/lobby.h"
 #include "server/offers.h"
 #include "server/wallet.h"
@@ -43,13 +44,15 @@ void catchUp(Request& request) {
     }
 }
 
-Reply runForPlayer(OpenRequest& open, std::string_view endpoint, Endpoints::Handler handler) {
+Reply runForPlayer(OpenRequest& open, const Endpoints& endpoints, std::string_view endpoint,
+                   Endpoints::Handler handler) {
     open.lobby.service.requireOpen(open.now);
     const Account account = open.accounts.verify(open.form);
     Player player = open.accounts.load(account);
     // The lobby's reply is what tells a player of the ban.
     require(player.bannedUntil <= open.now || endpoint == "0400_main.php", kCannotPlay);
     Request request{open, player};
+    if (endpoints.sendsLetters(endpoint)) requireRoomForLetters(player);
     catchUp(request);
     Reply reply = handler(request);
     open.accounts.save(account, player);
@@ -119,7 +122,7 @@ struct GameServer::State {
           folder(options.dataDir),
           database(folder.privateFile("server.db")),
           clock(options.clock ? options.clock : systemTime),
-          accounts(database, clock, options.trustPlatformIds),
+          accounts(database, catalogue, clock, options.trustPlatformIds),
           random(options.seed != 0 ? options.seed : std::random_device{}()) {}
 
     const Endpoints endpoints = allEndpoints();
@@ -156,7 +159,8 @@ std::string GameServer::handle(std::string_view endpoint, const Form& form) {
         Transaction transaction(state.database);
         OpenRequest request{form,           state.clock(), state.random, state.accounts, state.catalogue,
                             state.campaign, state.lobby,   state.offers};
-        reply = (isOpen ? open->second(request) : runForPlayer(request, endpoint, guarded)).json();
+        reply = (isOpen ? open->second(request) : runForPlayer(request, state.endpoints, endpoint, guarded))
+                    .json();
         transaction.commit();
     } catch (const Refusal& refusal) {
         // The replies of sales and of using an item carry their number even when refused.

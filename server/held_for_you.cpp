@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "server/belongings.h"
+#include "server/record_meaning.h"
+#include "server/refusal.h"
 #include "server/rewards.h"
 #include "server/wallet.h"
 
@@ -72,7 +74,8 @@ std::map<int, Post>::iterator letterFor(const Catalogue& catalogue, Player& play
     for (auto post = player.posts.rbegin(); post != player.posts.rend() && looked < kLettersLookedAt;
          ++post) {
         const Post& letter = post->second;
-        if (!isHeldForYou(letter)) continue;
+        // A letter that the catalogue cannot give whole waits for it, and takes nothing more meanwhile.
+        if (!isHeldForYou(letter) || !isReceivable(catalogue, letter)) continue;
         ++looked;
         if (roomFor(catalogue, letter, reward) == 0) continue;
         if (slotOfKind(letter, reward) != letter.attachments.end()) return std::prev(post.base());
@@ -91,6 +94,10 @@ void renew(Player& player, std::map<int, Post>::iterator letter, Seconds now) {
 }
 
 }  // namespace
+
+void requireRoomForLetters(const Player& player) {
+    require(player.posts.size() < kMostLetters, kPostBoxFull);
+}
 
 void sendKept(const Catalogue& catalogue, Player& player, std::span<const Reward> kept, Seconds now) {
     for (Reward rest : kept) {

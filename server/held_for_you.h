@@ -13,4 +13,14 @@ namespace sixfold::server {
 // that a player who keeps winning at a cap has a few letters rather than one a win.
 void sendKept(const Catalogue& catalogue, Player& player, std::span<const Reward> kept, Seconds now);
 
+// The post box holds at most this many letters from what a player asks for: a battle's start, a quest's
+// claim, a coupon, goods that come by post. Each is refused while the box is full, with nothing changed, and
+// may be asked for again once letters are received. What a fight or a claim has won is never refused, so
+// one battle's end and one claim may take the box past the cap: player_json.cpp works out that the record's
+// bound leaves room for them.
+inline constexpr std::size_t kMostLetters = 5'000;
+inline constexpr int kPostBoxFull = 91055;
+
+void requireRoomForLetters(const Player& player);
+
 }  // namespace sixfold::server

@@ -137,6 +137,18 @@ struct ShopStock {
     std::vector<Ware> wares;
 };
 
+// What a stored record holds that the catalogue it is now played under lacks (see settleRecord()). It is
+// kept out of play, so that no endpoint meets an id that it cannot look up, and written back as it was, so
+// that a catalogue which brings the id back brings the player's own back with it.
+struct SetAside {
+    std::map<int, Hero> heroes;
+    std::map<int, Unit> units;
+    std::map<int, Equipment> equipment;
+    std::map<int, int> items;
+
+    bool empty() const { return heroes.empty() && units.empty() && equipment.empty() && items.empty(); }
+};
+
 // Everything one account owns and has done. It is loaded and saved whole; player_json.cpp lists the fields.
 struct Player {
     std::string name;
@@ -172,12 +184,21 @@ struct Player {
     DeedMark weekStart;
     std::map<int, int> questClaims;  // quest to the day or week of its last claim; 0 if it never renews
 
+    // Not a field of its own: toJson() writes it back into the fields it came from.
+    SetAside setAside;
+
     // An id for a piece of equipment or a post.
     int newSerial() { return ++lastSerial; }
     void count(Deed deed, std::int64_t times = 1) { deeds[deed] += times; }
 };
 
+// The longest record that play makes, worked out in player_json.cpp. A longer one is damaged, and is refused
+// before it is parsed; no play saves one.
+inline constexpr std::size_t kLongestRecord = 4 << 20;
+
+// The record as it is stored, with what was set aside back in its place.
 std::string toJson(const Player& player);
+// Reads a record whose every number fits its field. What the record means is checked by settleRecord().
 Player playerFromJson(const std::string& text);
 
 }  // namespace sixfold::server

@@ -5,6 +5,7 @@
 #include "server/endpoints.h"
 #include "server/endpoints/quests.h"
 #include "server/lobby.h"
+#include "server/record_meaning.h"
 #include "server/rewards.h"
 #include "server/standing.h"
 
@@ -113,7 +114,7 @@ Reply showLobby(Request& request) {
     Row main{{"attDay", daily.day},
              {"nowStage", request.campaign.nextStage(player)},
              {"nowBack", kBackground},
-             {"post", player.posts.size()},
+             {"post", receivableLetters(request.catalogue, player)},
              {"stMax", kStaminaRefill.cap},
              {"stMaxHave", kMostStaminaToBuyAt},
              {"stHealTime", kStaminaRefill.step},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "server/endpoints.h"
+#include "server/held_for_you.h"
 #include "server/lobby.h"
 #include "server/rewards.h"
 
@@ -46,6 +47,7 @@ Reply buyGoods(Request& request) {
     // A hero comes by post, since it is the post box that can present one.
     const bool holdsHero = std::ranges::count(goods->contents, RewardType::kHero, &Reward::type) > 0;
     if (holdsHero) {
+        requireRoomForLetters(player);
         deliver(player, {kPurchaseLetterType, kPurchaseLetterCode, goods->contents}, request.now);
     } else {
         for (const Reward& reward : goods->contents) grant(request, reward);

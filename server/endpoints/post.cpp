@@ -7,6 +7,7 @@
 
 #include "server/endpoints.h"
 #include "server/lobby.h"
+#include "server/record_meaning.h"
 #include "server/rewards.h"
 
 namespace sixfold::server {
@@ -17,14 +18,16 @@ constexpr int kNoSuchCoupon = 91076;
 constexpr int kCouponUsed = 91077;
 constexpr int kCouponAccepted = 91081;
 
-Row walletAndPostCount(const Player& player) {
-    return walletRow(player).add("post", player.posts.size());
+Row walletAndPostCount(const Request& request) {
+    return walletRow(request.player).add("post", receivableLetters(request.catalogue, request.player));
 }
 
 Reply listPosts(Request& request) {
     Reply reply;
     reply.list("post");
     for (const auto& [id, post] : request.player.posts) {
+        // A letter holding what the catalogue lacks waits, unlisted, for a catalogue that has it.
+        if (!isReceivable(request.catalogue, post)) continue;
         const std::string date = fmt::format("{:%Y-%m-%d}", fmt::localtime(post.sentAt));
         reply.add(
             "post",
@@ -36,13 +39,13 @@ Reply listPosts(Request& request) {
 
 Reply receivePost(Request& request) {
     const auto post = request.player.posts.extract(request.form.number("pIdx"));
-    require(!post.empty(), kNoSuchPost);
+    require(!post.empty() && isReceivable(request.catalogue, post.mapped()), kNoSuchPost);
     const std::vector<Reward>& sent = post.mapped().attachments;
     std::vector<Reward> given;
     given.reserve(sent.size());
     for (const Reward& attachment : sent) given.push_back(grant(request, attachment));
 
-    Row data = walletAndPostCount(request.player).add(rewardSlots(request.catalogue, given));
+    Row data = walletAndPostCount(request).add(rewardSlots(request.catalogue, given));
     for (std::size_t slot = 0; slot < kRewardSlots; ++slot) {
         const bool asSent = slot < sent.size() && given[slot] == sent[slot];
         data.add(fmt::format("gState{}", slot + 1), asSent);
@@ -54,10 +57,12 @@ Reply receivePost(Request& request) {
 Reply receiveAllPosts(Request& request) {
     const std::map<int, Post> posts = request.player.posts;
     for (const auto& [id, post] : posts) {
-        if (grantWhole(request.catalogue, request.player, post.attachments)) request.player.posts.erase(id);
+        if (isReceivable(request.catalogue, post) &&
+            grantWhole(request.catalogue, request.player, post.attachments))
+            request.player.posts.erase(id);
     }
     const std::size_t received = posts.size() - request.player.posts.size();
-    return Reply().add("data", walletAndPostCount(request.player).add("getCnt", received));
+    return Reply().add("data", walletAndPostCount(request).add("getCnt", received));
 }
 
 Reply redeemCoupon(Request& request) {
@@ -68,7 +73,7 @@ Reply redeemCoupon(Request& request) {
     require(coupon != request.lobby.coupons.end(), kNoSuchCoupon);
     require(request.player.coupons.insert(code).second, kCouponUsed);
     deliver(request.player, coupon->second, request.now, code);
-    return Reply(kCouponAccepted).add("data", walletAndPostCount(request.player));
+    return Reply(kCouponAccepted).add("data", walletAndPostCount(request));
 }
 
 }  // namespace

@@ -123,7 +123,9 @@ TEST_F(CapsTest, AQuestClaimedAtTheCapCountsAndWhatDoesNotFitWaitsInTheBox) {
 TEST_F(CapsTest, WhatALetterCannotShowGoesInTheNext) {
     Player box;
     std::vector<Reward> kept;
-    for (int item = 1; item <= 7; ++item) kept.push_back({RewardType::kItem, item, item});
+    // Items that the catalogue has: a letter naming one it lacks waits unreceivable, and takes no more.
+    for (int kind = 1; kind <= 7; ++kind)
+        kept.push_back({RewardType::kItem, server->catalogue().items[kind - 1].id, kind});
     sendKept(server->catalogue(), box, kept, 0);
     ASSERT_EQ(box.posts.size(), 2u);
     std::vector<Reward> sent;

@@ -1,48 +1,15 @@
 #include <gmock/gmock.h>
-#include <spdlog/sinks/ostream_sink.h>
-#include <spdlog/spdlog.h>
 
-#include <sstream>
-
-#include "server/database.h"
-#include "tests/server/fixture.h"
+#include "tests/server/stored_record.h"
 
 namespace sixfold::server {
 namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
-using testing::Not;
 
-constexpr int kNotSaved = 91033;
 constexpr const char* kSummon = "0710_summon_result.php";
 const Form kFreeMulti{{"sIdx", 1}, {"order", 1}, {"type", -1}};
-
-// Keeps what the log says while it lives.
-class CapturedLog {
-public:
-    CapturedLog() { spdlog::default_logger()->sinks().push_back(sink_); }
-    ~CapturedLog() { spdlog::default_logger()->sinks().pop_back(); }
-    CapturedLog(const CapturedLog&) = delete;
-    CapturedLog& operator=(const CapturedLog&) = delete;
-
-    std::string text() const { return said_.str(); }
-
-private:
-    std::ostringstream said_;
-    std::shared_ptr<spdlog::sinks::ostream_sink_mt> sink_ =
-        std::make_shared<spdlog::sinks::ostream_sink_mt>(said_);
-};
-
-// What a refusal logged since `logged`: one short line that names the account and `said`.
-void expectOneLine(const CapturedLog& log, std::size_t logged, const std::string& said,
-                   const std::string& context) {
-    const std::string line = log.text().substr(logged);
-    EXPECT_THAT(line, AllOf(HasSubstr("account 1 is damaged: " + said), Not(HasSubstr("map::at"))))
-        << context;
-    EXPECT_EQ(std::ranges::count(line, '\n'), 1) << context << ": " << line;
-    EXPECT_LE(line.size(), 400U) << context;
-}
 
 std::string nested(int levels) {
     return std::string(levels, '[') + std::string(levels, ']');
@@ -63,47 +30,6 @@ std::string padded(const std::string& record, std::size_t size) {
     junk += "[0]]";
     return std::string(record).insert(record.size() - 1, junk);
 }
-
-// Changes the stored record behind the server's back, as a damaged disk or a hand edit would.
-class StoredRecordTest : public ServerTest {
-protected:
-    std::string stored() {
-        return database().run("SELECT player FROM accounts WHERE login = 'captain'").at(0);
-    }
-
-    void write(const std::string& record) {
-        database().run("UPDATE accounts SET player = ? WHERE login = 'captain'", {record});
-    }
-
-    // Writes `number` as it is spelt, so that values which no field can hold reach the record too.
-    void store(const std::string& pointer, const std::string& number) {
-        nlohmann::json record = nlohmann::json::parse(stored());
-        record[nlohmann::json::json_pointer(pointer)] = nlohmann::json::parse(number);
-        write(record.dump());
-    }
-
-    // Writes `text` in as it is, for damage that nlohmann could not write back: it dumps deep nesting by
-    // recursion.
-    void plant(const std::string& pointer, const std::string& text) {
-        const std::string marker = "\"planted here\"";
-        nlohmann::json record = nlohmann::json::parse(stored());
-        record[nlohmann::json::json_pointer(pointer)] = nlohmann::json::parse(marker);
-        std::string written = record.dump();
-        write(written.replace(written.find(marker), marker.size(), text));
-    }
-
-    nlohmann::json storedAt(const std::string& pointer) {
-        return nlohmann::json::parse(stored()).at(nlohmann::json::json_pointer(pointer));
-    }
-
-private:
-    Database& database() {
-        if (!database_) database_.emplace(dataFolder.path() / "server.db");
-        return *database_;
-    }
-
-    std::optional<Database> database_;
-};
 
 TEST_F(StoredRecordTest, AFreePoolPastItsFieldIsRefusedRatherThanDrawnFrom) {
     const CapturedLog log;
@@ -130,10 +56,11 @@ TEST_F(StoredRecordTest, NumbersAreReadOnlyWhenTheyFitTheirField) {
         const char* number;
         bool fits;
     } cases[] = {
-        {"/wallet/gold", "2147483647", true},
-        {"/wallet/gold", "2147483648", false},
-        {"/wallet/gold", "-2147483648", true},
-        {"/wallet/gold", "-2147483649", false},
+        // The scenario has no range of its own, so the edges of an int are read as they are.
+        {"/scenario", "2147483647", true},
+        {"/scenario", "2147483648", false},
+        {"/scenario", "-2147483648", true},
+        {"/scenario", "-2147483649", false},
         {"/wallet/gold", "12.0", false},  // floats are refused: the parser has rounded one past 64 bits
         {"/wallet/gold", "1e300", false},
         {"/joinedAt", "9223372036854775807", true},
@@ -147,7 +74,7 @@ TEST_F(StoredRecordTest, NumbersAreReadOnlyWhenTheyFitTheirField) {
         {"/deeds/0/1", "9223372036854775807", true},
         {"/deeds/0/1", "18446744073709551615", false},
         {"/posts/0/1/attachments/0/1", "2147483659", false},  // a reward's id
-        {"/posts/0/1/attachments/0/2", "-2147483645", true},
+        {"/posts/0/1/type", "-2147483645", true},
         {"/posts/0/1/attachments/0/2", "-4294967293", false},
     };
     for (const auto& [pointer, number, fits] : cases) {
