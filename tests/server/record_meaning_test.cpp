@@ -80,8 +80,8 @@ TEST_F(RecordMeaningTest, ARecordThatPlayCannotMakeIsDamaged) {
     }
 }
 
-// Enable once the shared parser refuses a key written twice: today the last one wins.
-TEST_F(RecordMeaningTest, DISABLED_AKeyWrittenTwiceIsDamage) {
+// Were the last of two keys to win, a record could say two things of one field.
+TEST_F(RecordMeaningTest, AKeyWrittenTwiceIsDamage) {
     std::string record = stored();
     record.insert(record.find("\"gold\":"), "\"gold\":999,");
     write(record);
