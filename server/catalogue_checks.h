@@ -90,7 +90,8 @@ public:
         refuse(wordRule(names(words)));
     }
 
-    // The count of an array is checked before anything is read or allocated.
+    // The count of an array is checked before any of its values is read or room is reserved for them; the
+    // file itself has been parsed whole by then.
     std::size_t size(const Bounds& count) const;
     Field operator[](std::size_t index) const;
 
@@ -251,8 +252,8 @@ inline constexpr std::string_view kMaxEquipmentFrom = "growth.json's /limits/max
 inline constexpr std::string_view kMaxStartersFrom = "growth.json's /limits/maxStarters";
 inline constexpr std::string_view kMaxAffectionFrom = "growth.json's /limits/maxAffection";
 
-// Tables are read whole at start; none needs more rows than this, and a larger count is refused before
-// anything is allocated for it.
+// Tables are read whole at start; none needs more rows than this, and a larger count is refused before its
+// rows are read.
 inline constexpr Bounds kRows{0, 1000};
 inline constexpr Bounds kSomeRows{1, 1000};
 

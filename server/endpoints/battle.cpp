@@ -193,7 +193,10 @@ Reply endBattle(Request& request) {
     const int win = request.form.number("win");
     require(win == 0 || win == 1, kWrongInput);
     const bool won = win == 1;
-    const Stage& stage = request.campaign.stages.at(battle.stage);
+    // A battle begun on a stage that a newer catalogue lacks cannot be ended; the next start gives it up.
+    const Stage* const begun = request.campaign.stages.find(battle.stage);
+    require(begun != nullptr, kNoOpenBattle);
+    const Stage& stage = *begun;
     const std::vector<Outcome> outcomes = readOutcomes(request, battle.units);
     const int rank = won ? rankOf(outcomes) : 0;
 

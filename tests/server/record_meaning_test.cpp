@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "server/campaign.h"
 #include "tests/server/stored_record.h"
 
 namespace sixfold::server {
@@ -11,6 +12,7 @@ using testing::Not;
 
 constexpr int kMainHero = 1300;  // the kit's, with a second skin that the kit does not give
 constexpr int kNoSuchPost = 91054;
+constexpr int kNoOpenBattle = 91172;
 
 class RecordMeaningTest : public StoredRecordTest {
 protected:
@@ -131,6 +133,16 @@ TEST_F(RecordMeaningTest, WhatANewerCatalogueLacksIsSetAsideAndKept) {
     EXPECT_EQ(kept.items.at(goneItem), 3);
     EXPECT_NE(kept.mainHero, gone) << "a main hero in play leads the lobby";
     EXPECT_EQ(kept.heroes.at(1000).skinNumber, 0);
+}
+
+// A battle begun on a stage that a newer catalogue lacks is told as no battle, and the next one starts.
+TEST_F(RecordMeaningTest, ABattleOnAStageTheCatalogueLacksIsToldAsNoneOpen) {
+    const int gone = missingFrom(server->campaign().stages, 1);
+    edit([&](Player& player) { player.battle = {.stage = gone, .units = {player.units.begin()->first}}; });
+    const CapturedLog log;
+    EXPECT_EQ(code("0920_play_end.php", {{"sIdx", gone}, {"win", 1}}), kNoOpenBattle);
+    EXPECT_THAT(log.text(), Not(HasSubstr("could not answer")));
+    EXPECT_EQ(player().battle.stage, gone) << "a refusal changes nothing";
 }
 
 // A letter naming what the catalogue lacks waits, unlisted; the rest of the box is listed and received.
