@@ -173,8 +173,8 @@ Player Accounts::load(const Account& account) {
     }
 }
 
-// The post box is what grows with play, and requireRoomForLetters() keeps it well short of the bound, so this
-// is the last guard of it: a request that would still pass it changes nothing, and says the box is full.
+// The post box is what grows with play, and its cap (held_for_you.h) keeps it well short of the bound, so
+// this is the last guard of it: a request that would still pass it changes nothing, and says the box is full.
 void Accounts::save(const Account& account, const Player& player) {
     std::string record = toJson(player);
     require(record.size() <= kLongestRecord, kPostBoxFull);

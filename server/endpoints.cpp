@@ -19,9 +19,8 @@ Endpoints allEndpoints() {
     addSummoningEndpoints(endpoints);
     addStorageEndpoints(endpoints);
     addQuestEndpoints(endpoints);
-    // A battle sends its winnings on at its end, which is never refused, so the box is looked at when it
-    // starts. Goods look for themselves, since only those that hold a hero come by post.
-    endpoints.sendingLetters = {"0910_play_start.php", "1010_quest_complete.php", "0430_main_coupon.php"};
+    // A battle's start and goods look at the box themselves: see requireRoomForLetters().
+    endpoints.sendingLetters = {"1010_quest_complete.php", "0430_main_coupon.php"};
     return endpoints;
 }
 

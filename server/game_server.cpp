@@ -52,9 +52,10 @@ Reply runForPlayer(OpenRequest& open, const Endpoints& endpoints, std::string_vi
     // The lobby's reply is what tells a player of the ban.
     require(player.bannedUntil <= open.now || endpoint == "0400_main.php", kCannotPlay);
     Request request{open, player};
-    if (endpoints.sendsLetters(endpoint)) requireRoomForLetters(player);
     catchUp(request);
+    const std::size_t letters = player.posts.size();
     Reply reply = handler(request);
+    if (endpoints.sendsLetters(endpoint)) requireNoLetterPastCap(letters, player);
     open.accounts.save(account, player);
     return reply;
 }

@@ -99,6 +99,10 @@ void requireRoomForLetters(const Player& player) {
     require(player.posts.size() < kMostLetters, kPostBoxFull);
 }
 
+void requireNoLetterPastCap(std::size_t before, const Player& player) {
+    require(before < kMostLetters || player.posts.size() <= before, kPostBoxFull);
+}
+
 void sendKept(const Catalogue& catalogue, Player& player, std::span<const Reward> kept, Seconds now) {
     for (Reward rest : kept) {
         // A reward larger than one letter may hold goes on in the next.

@@ -14,13 +14,17 @@ namespace sixfold::server {
 void sendKept(const Catalogue& catalogue, Player& player, std::span<const Reward> kept, Seconds now);
 
 // The post box holds at most this many letters from what a player asks for: a battle's start, a quest's
-// claim, a coupon, goods that come by post. Each is refused while the box is full, with nothing changed, and
-// may be asked for again once letters are received. What a fight or a claim has won is never refused, so
-// one battle's end and one claim may take the box past the cap: player_json.cpp works out that the record's
-// bound leaves room for them.
+// claim, a coupon, goods that come by post. Each is refused when it would add a letter to a full box, with
+// nothing changed, and may be asked for again once letters are received. What a fight or a claim has won is
+// never refused, so one battle's end and one claim may take the box past the cap: player_json.cpp works out
+// that the record's bound leaves room for them.
 inline constexpr std::size_t kMostLetters = 5'000;
 inline constexpr int kPostBoxFull = 91055;
 
+// Before what is sure to send letters, or whose letters cannot be refused later: a battle's start.
 void requireRoomForLetters(const Player& player);
+// After what may send letters, such as a claim: refused only when the box held `before`, a full box, and has
+// grown. A claim that the player can hold whole, or that joins a letter already waiting, is given.
+void requireNoLetterPastCap(std::size_t before, const Player& player);
 
 }  // namespace sixfold::server

@@ -60,8 +60,8 @@ struct Endpoints {
     std::map<std::string, Handler, std::less<>> guarded;
     std::map<std::string, OpenHandler, std::less<>> open;
     std::set<std::string, std::less<>> settingPassword;
-    // What a player asks for that may add letters to the post box, and is refused while the box is full: see
-    // requireRoomForLetters().
+    // What a player asks for that may add letters to the post box, and is refused when it would add one to a
+    // full box: see requireNoLetterPastCap().
     std::set<std::string, std::less<>> sendingLetters;
 };
 

@@ -70,6 +70,8 @@ Reply startBattle(Request& request) {
     Player& player = request.player;
     const Stage* stage = request.campaign.stages.find(request.form.number("sIdx"));
     require(stage && isOpen(*stage, player), kStageLocked);
+    // What the battle wins is sent on at its end, which is never refused, so the box is looked at now.
+    requireRoomForLetters(player);
     payEntry(player, *stage);
     player.battle = {.stage = stage->id};
     if (stage->dungeon == 0) player.lastStage = stage->id;

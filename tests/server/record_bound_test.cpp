@@ -60,6 +60,15 @@ TEST_F(StoredRecordTest, AFullPostBoxRefusesWhatWouldAddToItAndStillGivesWhatItH
     EXPECT_EQ(code("0910_play_start.php", kFirstStage), 0);
 }
 
+// A claim is refused at a full box only for what it would add to it: one that the player can hold is given.
+TEST_F(StoredRecordTest, AClaimThatCanBeHeldIsGivenThoughTheBoxIsFull) {
+    edit([](Player& player) { fillBox(player, kMostLetters - player.posts.size()); });
+    const int gold = player().wallet.gold;
+    EXPECT_EQ(code("1010_quest_complete.php", {{"qIdx", 10}}), 0);
+    EXPECT_GT(player().wallet.gold, gold);
+    EXPECT_EQ(player().posts.size(), kMostLetters);
+}
+
 // Whatever takes a record past what its reader takes is refused before it is saved, and the record stays
 // readable, so its player can receive letters and go on.
 TEST_F(StoredRecordTest, NoRequestSavesARecordPastTheBound) {
