@@ -19,8 +19,6 @@ Endpoints allEndpoints() {
     addSummoningEndpoints(endpoints);
     addStorageEndpoints(endpoints);
     addQuestEndpoints(endpoints);
-    // A battle's start and goods look at the box themselves: see requireRoomForLetters().
-    endpoints.sendingLetters = {"1010_quest_complete.php", "0430_main_coupon.php"};
     return endpoints;
 }
 

@@ -15,7 +15,6 @@
 #include "server/data_folder.h"
 #include "server/endpoints.h"
 #include "server/endpoints/quests.h"
-#include "server/held_for_you.h"
 #include "server/lobby.h"
 #include "server/offers.h"
 #include "server/wallet.h"
@@ -44,8 +43,7 @@ void catchUp(Request& request) {
     }
 }
 
-Reply runForPlayer(OpenRequest& open, const Endpoints& endpoints, std::string_view endpoint,
-                   Endpoints::Handler handler) {
+Reply runForPlayer(OpenRequest& open, std::string_view endpoint, Endpoints::Handler handler) {
     open.lobby.service.requireOpen(open.now);
     const Account account = open.accounts.verify(open.form);
     Player player = open.accounts.load(account);
@@ -53,9 +51,7 @@ Reply runForPlayer(OpenRequest& open, const Endpoints& endpoints, std::string_vi
     require(player.bannedUntil <= open.now || endpoint == "0400_main.php", kCannotPlay);
     Request request{open, player};
     catchUp(request);
-    const std::size_t letters = player.posts.size();
     Reply reply = handler(request);
-    if (endpoints.sendsLetters(endpoint)) requireNoLetterPastCap(letters, player);
     open.accounts.save(account, player);
     return reply;
 }
@@ -160,8 +156,7 @@ std::string GameServer::handle(std::string_view endpoint, const Form& form) {
         Transaction transaction(state.database);
         OpenRequest request{form,           state.clock(), state.random, state.accounts, state.catalogue,
                             state.campaign, state.lobby,   state.offers};
-        reply = (isOpen ? open->second(request) : runForPlayer(request, state.endpoints, endpoint, guarded))
-                    .json();
+        reply = (isOpen ? open->second(request) : runForPlayer(request, endpoint, guarded)).json();
         transaction.commit();
     } catch (const Refusal& refusal) {
         // The replies of sales and of using an item carry their number even when refused.

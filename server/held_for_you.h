@@ -21,7 +21,8 @@ void sendKept(const Catalogue& catalogue, Player& player, std::span<const Reward
 inline constexpr std::size_t kMostLetters = 5'000;
 inline constexpr int kPostBoxFull = 91055;
 
-// Before what is sure to send letters, or whose letters cannot be refused later: a battle's start.
+// Before what is sure to send letters, as a coupon or goods that come by post, or whose letters cannot be
+// refused later, as a battle's start.
 void requireRoomForLetters(const Player& player);
 // After what may send letters, such as a claim: refused only when the box held `before`, a full box, and has
 // grown. A claim that the player can hold whole, or that joins a letter already waiting, is given.

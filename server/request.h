@@ -55,14 +55,10 @@ struct Endpoints {
 
     bool has(const std::string& file) const { return guarded.contains(file) || open.contains(file); }
     bool setsPassword(std::string_view file) const { return settingPassword.contains(file); }
-    bool sendsLetters(std::string_view file) const { return sendingLetters.contains(file); }
 
     std::map<std::string, Handler, std::less<>> guarded;
     std::map<std::string, OpenHandler, std::less<>> open;
     std::set<std::string, std::less<>> settingPassword;
-    // What a player asks for that may add letters to the post box, and is refused when it would add one to a
-    // full box: see requireNoLetterPastCap().
-    std::set<std::string, std::less<>> sendingLetters;
 };
 
 }  // namespace sixfold::server

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "server/endpoints.h"
+#include "server/held_for_you.h"
 #include "server/lobby.h"
 #include "server/record_meaning.h"
 #include "server/rewards.h"
@@ -72,6 +73,7 @@ Reply redeemCoupon(Request& request) {
     const auto coupon = request.lobby.coupons.find(code);
     require(coupon != request.lobby.coupons.end(), kNoSuchCoupon);
     require(request.player.coupons.insert(code).second, kCouponUsed);
+    requireRoomForLetters(request.player);
     deliver(request.player, coupon->second, request.now, code);
     return Reply(kCouponAccepted).add("data", walletAndPostCount(request));
 }

@@ -139,7 +139,9 @@ Reply claim(Request& request) {
     std::vector<Reward> kept;
     for (const Reward& reward : quest->rewards)
         given.push_back(grantOrKeep(request.catalogue, request.player, reward, kept));
+    const std::size_t letters = request.player.posts.size();
     sendKept(request.catalogue, request.player, kept, request.now);
+    requireNoLetterPastCap(letters, request.player);
     return Reply().add("data", walletRow(request.player).add(rewardSlots(request.catalogue, given)));
 }
 
