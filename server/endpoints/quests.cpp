@@ -1,6 +1,7 @@
 #include "server/endpoints/quests.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "server/army.h"
 #include "server/campaign.h"
@@ -179,12 +180,46 @@ std::int64_t promotions(const Catalogue& catalogue) {
     return steps;
 }
 
-// What a deed can be counted to: a login once a day, a promotion once a step of a hero's grades, and
-// anything else, which play can repeat, up to what a player may hold.
+// Every unit that a player can have, one a hero, drilled from the first level to the last with the manual
+// that teaches least; none when no manual teaches anything, and no end when one teaches nothing.
+std::int64_t drills(const Catalogue& catalogue) {
+    std::int64_t exp = 0;
+    for (int level = 1; level < catalogue.maxLevel(); ++level) exp += catalogue.level(level).exp;
+    std::optional<int> least;
+    for (const ItemDef& item : catalogue.items)
+        if (item.kind == ItemKind::kManual) least = std::min(item.value, least.value_or(item.value));
+    if (!least) return 0;
+    if (*least == 0) return kAmount.most;
+    const auto units = std::ranges::count_if(catalogue.heroes, &HeroDef::playable);
+    return units * ((exp + *least - 1) / *least);
+}
+
+// Every hero that takes gifts, given them from no affection to the most with the gift that gives least:
+// a gift is taken only below the most, and affection never falls.
+std::int64_t gifts(const Catalogue& catalogue) {
+    std::optional<int> least;
+    for (const Gift& gift : catalogue.gifts)
+        least = std::min({gift.plain[0], gift.favourite[0], least.value_or(gift.plain[0])});
+    if (!least) return 0;
+    if (*least <= 0) return kAmount.most;
+    const auto heroes = std::ranges::count_if(
+        catalogue.heroes, [](const HeroDef& hero) { return hero.playable() && hero.hasAffection(); });
+    return heroes * ((catalogue.limits.maxAffection + *least - 1) / *least);
+}
+
+// What a deed can be counted to: a login once a day; a promotion once a step of a hero's grades; a drill and
+// a gift until every unit is at the last level and every hero at the most affection; and anything else,
+// which play can repeat, up to what a player may hold.
 Bounds deedTargets(Deed deed, QuestKind kind, const Catalogue& catalogue) {
     if (deed == Deed::kPromote)
         return {1, std::min(kAmount.most, promotions(catalogue)),
                 "the grades that growth.json's /limits/maxGrade leaves above the heroes"};
+    if (deed == Deed::kDrill)
+        return {1, std::min(kAmount.most, drills(catalogue)),
+                "the manuals of items.json that take every unit to growth.json's last level"};
+    if (deed == Deed::kGift)
+        return {1, std::min(kAmount.most, gifts(catalogue)),
+                "the gifts of growth.json that take every hero to its /limits/maxAffection"};
     if (deed != Deed::kLogin) return kAmount;
     if (kind == QuestKind::kDaily) return {1, 1, "a login counted once a day"};
     return kind == QuestKind::kWeekly ? Bounds{1, 7, "a login counted once a day"} : kAmount;

@@ -355,6 +355,10 @@ TEST(CatalogueRulesTest, EachKindOfRuleStopsTheServerNamingTheFileTheFieldAndThe
         {"quest out of reach", "quests.json", "/chains/16/steps/2/target", "1000000",
          "/chains/16/steps/2/target is 1000000: it must be from 1 to 78, by the grades that growth.json's "
          "/limits/maxGrade leaves above the heroes"},
+        {"quest out of reach", "quests.json", "/chains/19/steps/2/target", "999999999",
+         "/chains/19/steps/2/target is 999999999: it must be from 1 to 30325, by the manuals of items.json"},
+        {"quest out of reach", "quests.json", "/chains/4/steps/0/target", "999999999",
+         "/chains/4/steps/0/target is 999999999: it must be from 1 to 2400, by the gifts of growth.json"},
         {"quest out of reach", "quests.json", "/chains/0/steps/0/target", "2",
          "/chains/0/steps/0/target is 2: it must be 1, by a login counted once a day"},
         {"quest out of reach", "quests.json", "/chains/5/steps/0/target", "7",
