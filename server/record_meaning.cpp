@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "server/catalogue_checks.h"
 #include "server/rewards.h"
@@ -143,8 +145,17 @@ void checkHeroes(const Catalogue& catalogue, Player& player, SetAside& aside) {
     }
 }
 
+// Play gives each hero a unit to lead, and lets it serve in one more: as a sub hero of another unit, once.
+void requireOnePlace(const Spot& place, std::size_t slot, int hero, std::set<int>& placed) {
+    if (!placed.insert(hero).second)
+        damaged(place.pointer(fmt::format("/heroes/{}", slot)),
+                fmt::format("names hero {}, who already stands there in a unit", hero));
+}
+
 void checkUnits(const Catalogue& catalogue, const Player& player, SetAside& aside) {
     std::size_t index = 0;
+    std::set<int> leading;
+    std::set<int> serving;
     for (const auto& [id, unit] : player.units) {
         const Spot place{"units", index++};
         requireKey(place, id, unit.id);
@@ -156,20 +167,29 @@ void checkUnits(const Catalogue& catalogue, const Player& player, SetAside& asid
             if (hero == kNone && slot != 0) continue;
             if (!player.heroes.contains(hero))
                 notHeld(place.pointer(fmt::format("/heroes/{}", slot)), "hero", hero);
+            requireOnePlace(place, slot, hero, slot == 0 ? leading : serving);
+            if (slot != 0 && hero == unit.heroes.front())
+                damaged(place.pointer(fmt::format("/heroes/{}", slot)),
+                        fmt::format("names hero {}, who leads this unit", hero));
             goesAside = goesAside || aside.heroes.contains(hero);
         }
         if (goesAside) aside.units.emplace(id, unit);
     }
 }
 
-void checkEquipment(const Catalogue& catalogue, const Player& player, SetAside& aside) {
+void checkEquipment(const Catalogue& catalogue, Player& player, SetAside& aside) {
     std::size_t index = 0;
-    for (const auto& [id, piece] : player.equipment) {
+    std::set<std::pair<int, int>> wornSlots;
+    for (auto& [id, piece] : player.equipment) {
         const Spot place{"equipment", index++};
         requireKey(place, id, piece.id);
         if (piece.wearer != kNone) requireHeld(player, place, "/wearer", piece.wearer);
-        if (catalogue.equipment.find(piece.kind) == nullptr || aside.heroes.contains(piece.wearer))
-            aside.equipment.emplace(id, piece);
+        const EquipDef* def = catalogue.equipment.find(piece.kind);
+        // A hero wears one piece a slot. A newer catalogue that moves a kind to another slot may leave two in
+        // one; the later is taken off rather than the record refused, so that its player is not locked out.
+        if (piece.wearer != kNone && def && !wornSlots.emplace(piece.wearer, def->slot()).second)
+            piece.wearer = kNone;
+        if (def == nullptr || aside.heroes.contains(piece.wearer)) aside.equipment.emplace(id, piece);
     }
 }
 

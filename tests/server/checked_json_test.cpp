@@ -45,6 +45,8 @@ TEST(CheckedJsonTest, TextThatIsNotJsonIsToldByLineColumnAndWhatShouldStandThere
         // The last of the two would be read, and nothing would say that the first was there.
         {R"({"posts": [{"id": 1}, {"id": 2, "items": [], "id": 3}]})", "field /posts/1/id is written twice"},
         {R"({"a": {}, "a": 1})", "field /a is written twice"},
+        // The same key spelt with an escape.
+        {R"({"price": 100, "pr\u0069ce": 0})", "field /price is written twice"},
         // A character cut short is noticed only at the quote after it; an overlong one at its second byte.
         {"{\"a\": \"ab\xc3\"}",
          "field /a is unreadable: line 1, column 10: the byte 0xc3 begins no UTF-8 character"},

@@ -82,6 +82,57 @@ TEST_F(RecordMeaningTest, ARecordThatPlayCannotMakeIsDamaged) {
     }
 }
 
+// Places that are each sound alone, and that play never gives together: a hero stands in one unit's lead
+// and one other unit's sub slot at most.
+TEST_F(RecordMeaningTest, AHeroThatStandsInTwoPlacesPlayCannotGiveIsDamage) {
+    const struct {
+        const char* name;
+        void (*place)(Unit& first, Unit& second);
+        const char* said;
+    } cases[] = {
+        {"serves in two units",
+         [](Unit& first, Unit& second) { first.heroes[1] = second.heroes[1] = kMainHero; },
+         "names hero 1300, who already stands there in a unit"},
+        {"leads two units", [](Unit& first, Unit& second) { second.heroes[0] = first.heroes[0]; },
+         "who already stands there in a unit"},
+        {"serves in the unit it leads", [](Unit& first, Unit&) { first.heroes[1] = first.heroes[0]; },
+         "who leads this unit"},
+    };
+    const std::string sound = stored();
+    const CapturedLog log;
+    for (const auto& row : cases) {
+        write(sound);
+        edit([&](Player& player) {
+            auto unit = player.units.begin();
+            Unit& first = unit->second;
+            row.place(first, std::next(unit)->second);
+        });
+        const std::string damaged = stored();
+        EXPECT_EQ(code("0400_main.php"), kNotSaved) << row.name;
+        EXPECT_THAT(log.text(), HasSubstr(row.said)) << row.name;
+        EXPECT_EQ(stored(), damaged) << row.name;
+    }
+}
+
+// A newer catalogue that moves a kind to another slot may leave a hero with two pieces in one: the later is
+// taken off, and the player plays on.
+TEST_F(RecordMeaningTest, ASecondPieceWornInOneSlotIsTakenOff) {
+    int second = kNone;
+    edit([&](Player& player) {
+        const Equipment& worn = player.equipment.begin()->second;
+        second = player.newSerial();
+        player.equipment[second] = {.id = second, .kind = worn.kind, .wearer = kMainHero};
+        for (auto& [id, piece] : player.equipment)
+            if (piece.kind == worn.kind) piece.wearer = kMainHero;
+    });
+    EXPECT_EQ(code("0500_unit.php"), 0);
+    const Player after = player();
+    EXPECT_EQ(after.equipment.at(second).wearer, kNone);
+    EXPECT_EQ(std::ranges::count_if(after.equipment,
+                                    [](const auto& entry) { return entry.second.wearer == kMainHero; }),
+              1);
+}
+
 // Were the last of two keys to win, a record could say two things of one field.
 TEST_F(RecordMeaningTest, AKeyWrittenTwiceIsDamage) {
     std::string record = stored();

@@ -615,6 +615,10 @@ TEST(RequestHeadCheckTest, EachRuleOfTheSyntaxHasItsVerdict) {
         {"GET / HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked;a=1\r\n\r\n", 400},
         {"GET / HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: gzip\r\n\r\n", 501},
         {"GET / HTTP/1.1\r\nHost: a\r\nTransfer-Encoding:\r\n\r\n", 400},
+        // The same field twice in another case, and an empty member of a list.
+        {"GET / HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\ncontent-length: 5\r\n\r\n", 400},
+        {"GET / HTTP/1.1\r\nHost: a\r\nhOST: a\r\n\r\n", 400},
+        {"GET / HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked,\r\n\r\n", 400},
     };
     for (const auto& [text, verdict] : heads) {
         SCOPED_TRACE(testing::PrintToString(std::string(text)));
