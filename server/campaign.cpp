@@ -30,6 +30,12 @@ constexpr Bounds kFloors{1, kTextsPerDungeon - 1};
 constexpr Bounds kArmySize{1, 12};
 constexpr char kVillain = '*';
 
+// A curve has at most 100 points, and is walked over at most the stages of a difficulty or a dungeon's
+// floors.
+constexpr int kMostPoints = 100;
+static_assert(std::int64_t{kChapters.most} * kStagesPerChapter * kMostPoints <= kIntMost);
+static_assert(std::int64_t{kFloors.most} * kMostPoints <= kIntMost);
+
 // A curve of evenly spaced points, and the value at `step` (from 1) of `steps` on the line through them.
 struct Curve {
     std::vector<int> points;
@@ -53,7 +59,7 @@ struct Curves {
 Curves readCurves(const Field& field) {
     return field.object([&](Fields& row) {
         const auto curve = [&](const char* key, const Bounds& each) {
-            return Curve{row.numbers(key, {1, 100}, each)};
+            return Curve{row.numbers(key, {1, kMostPoints}, each)};
         };
         // Enemies may stand above the last level of the unit table, where they are taken at the last.
         return Curves{.level = curve("level", kLevels),
@@ -96,7 +102,9 @@ DropLine readDropLine(Fields& row, const Catalogue& catalogue, const Bounds& pla
     return line;
 }
 
-// The drops whose places hold `place`, with their amounts multiplied: readDropLine has bounded the products.
+// The drops whose places hold `place`, with their amounts multiplied: readDropLine has bounded the products,
+// and the factor is at most the difficulties times a dungeon's floors.
+static_assert(std::int64_t{kDifficulties.most} * kFloors.most <= kIntMost);
 std::vector<Drop> dropsAt(const std::vector<DropLine>& lines, int place, int multiplier) {
     std::vector<Drop> chosen;
     for (const DropLine& line : lines) {

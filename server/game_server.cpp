@@ -115,7 +115,7 @@ struct GameServer::State {
         : catalogue(Catalogue::load(options.catalogueDir)),
           campaign(loadCampaign(options.catalogueDir, catalogue)),
           lobby(loadLobby(options.catalogueDir, catalogue)),
-          offers(Offers::load(options.catalogueDir, catalogue, campaign, lobby.newPlayer)),
+          offers(Offers::load(options.catalogueDir, catalogue, campaign, lobby)),
           folder(options.dataDir),
           database(folder.privateFile("server.db")),
           clock(options.clock ? options.clock : systemTime),
