@@ -619,6 +619,7 @@ TEST_F(CataloguePlayTest, AnAmountEditedAtRandomIsRefusedByNameOrPlays) {
         {"lobby.json", "/newPlayer/gifts/1/1"},
         {"lobby.json", "/newPlayer/gifts/13/2"},
         {"lobby.json", "/newPlayer/letters/0/attachments/1/1"},
+        {"lobby.json", "/newPlayer/letters/0/attachments/2/1"},
         {"lobby.json", "/newPlayer/letters/0/attachments/4/2"},
         {"lobby.json", "/newPlayer/letters/1/attachments/2/2"},
         {"lobby.json", "/coupons/SIXBANNERS/attachments/1/1"},
@@ -630,15 +631,16 @@ TEST_F(CataloguePlayTest, AnAmountEditedAtRandomIsRefusedByNameOrPlays) {
     };
     const std::set<int> neverInPlay{91033, kArmouryFull, kTooMuchToHold};
     std::mt19937 random(35);
+    // Half of them near the most, within what the other rewards add to it.
     const auto anyValue = [&]() -> std::int64_t {
         switch (random() % 4) {
-            case 0: return kMostHeld - random() % 100'000;
-            case 1: return 1 + random() % kMostHeld;
-            case 2: return std::int64_t{1} << (random() % 31);
+            case 0:
+            case 1: return kMostHeld - random() % 20'000;
+            case 2: return 1 + random() % kMostHeld;
             default: return 1 + random() % 1000;
         }
     };
-    for (int round = 0; round < 24; ++round) {
+    for (int round = 0; round < 32; ++round) {
         const auto& [file, pointer] = amounts[random() % amounts.size()];
         const std::string value = std::to_string(anyValue());
         SCOPED_TRACE(file + " " + pointer + " " + value);
