@@ -155,7 +155,8 @@ Chest readChest(Fields& row, const Catalogue& catalogue, const Holdings& start) 
     return chest;
 }
 
-void readSummons(Fields& fields, const Catalogue& catalogue, Holdings start, Offers& out) {
+// `start` is left with the chests that a new player holds opened.
+void readSummons(Fields& fields, const Catalogue& catalogue, Holdings& start, Offers& out) {
     const Field pools = fields.at("freePools");
     pools.size({2, 2});
     for (const int pool : {kGoldPool, kRunePool}) {
@@ -264,7 +265,7 @@ void requireClaimsReachable(const Table<Quest>& quests, const std::vector<std::p
 
 // Each step of a chain is a quest that opens when the step before it is claimed. A step's id is its chain's
 // with the step in one more digit, and its name's text id is 72000 plus that, below the chains' 73000.
-void readQuests(Fields& fields, const GoalReach& reach, Table<Quest>& out) {
+void readQuests(Fields& fields, const GoalReach& reach, const Holdings& start, Table<Quest>& out) {
     IdSpace chains("chain");
     std::vector<std::pair<Place, int>> claims;
     fields.at("chains").eachObject({1, 99}, [&](Fields& row) {
@@ -278,6 +279,10 @@ void readQuests(Fields& fields, const GoalReach& reach, Table<Quest>& out) {
             const Field rewards = step.at("rewards");
             quest.rewards = readRewards(rewards, reach.catalogue, {1, kRewardSlots});
             requireHoldable(rewards, quest.rewards);
+            // What cannot be held waits in a letter, which a new player could not receive.
+            Holdings after = start;
+            for (const Reward& reward : quest.rewards) after.add(reward);
+            after.requireHeld(rewards.place(), "the step's rewards");
             out.push_back(quest);
             // Claims are counted in a day or a week; a quest that never renews counts them without end.
             const bool renews = quest.kind == QuestKind::kDaily || quest.kind == QuestKind::kWeekly;
@@ -297,7 +302,7 @@ const Reward& DropTable::draw(Random& random) const {
 Offers Offers::load(const std::filesystem::path& folder, const Catalogue& catalogue, const Campaign& campaign,
                     const Lobby& lobby) {
     Offers offers;
-    const Holdings start = Holdings::ofNewPlayer(catalogue, lobby.newPlayer);
+    Holdings start = Holdings::ofNewPlayer(catalogue, lobby.newPlayer);
     const auto read = [&](const char* name, const auto& reader) {
         readCatalogueFile(folder, name, [&](const Field& file) { file.object(reader); });
     };
@@ -305,7 +310,7 @@ Offers Offers::load(const std::filesystem::path& folder, const Catalogue& catalo
     read("summons.json", [&](Fields& fields) { readSummons(fields, catalogue, start, offers); });
     read("quests.json", [&](Fields& fields) {
         const PlayGives gives(catalogue, campaign, lobby, offers, readQuestRewards(fields, catalogue));
-        readQuests(fields, GoalReach{catalogue, campaign, gives}, offers.quests);
+        readQuests(fields, GoalReach{catalogue, campaign, gives}, start, offers.quests);
     });
     return offers;
 }

@@ -451,6 +451,11 @@ TEST(CatalogueRulesTest, TheChecksCountWhatPlayDoes) {
          {{"lobby.json", "/goods/4/contents/0", R"(["stamina", 999999850])"}},
          "lobby.json: /goods/4/contents is a list of 1 value: the contents would bring a new player to "
          "1000000030 of stamina"},
+        // What a claim cannot give waits in a letter that the new player could not receive.
+        {"a quest's rewards",
+         {{"quests.json", "/chains/0/steps/0/rewards/0", R"(["gold", 999980000])"}},
+         "quests.json: /chains/0/steps/0/rewards is a list of 2 values: the step's rewards would bring a new "
+         "player to 1000001000 of gold"},
         // The second letter's chest, opened, leaves too little room for the eleven pieces of a multi.
         {"the chests held, opened",
          {{"summons.json", "/chests/0/drops/0",
