@@ -456,6 +456,17 @@ TEST(CatalogueRulesTest, TheChecksCountWhatPlayDoes) {
          {{"quests.json", "/chains/0/steps/0/rewards/0", R"(["gold", 999980000])"}},
          "quests.json: /chains/0/steps/0/rewards is a list of 2 values: the step's rewards would bring a new "
          "player to 1000001000 of gold"},
+        {"a win's rewards",
+         {{"campaign.json", "/chapters/0/firstWins/1", R"(["gold", 999990000])"}},
+         "campaign.json: /chapters/0/firstWins/1 is [\"gold\",999990000]: the first win would bring a new "
+         "player "
+         "to 1000011000 of gold"},
+        // Three times at the hardest of the three difficulties, on the new player's 1,200 runes.
+        {"a win's rewards",
+         {{"campaign.json", "/rankReward", R"(["runes", 333333333])"}},
+         "campaign.json: /rankReward is [\"runes\",333333333]: the reward at the hardest difficulty would "
+         "bring a "
+         "new player to 1000001199 of runes"},
         // The second letter's chest, opened, leaves too little room for the eleven pieces of a multi.
         {"the chests held, opened",
          {{"summons.json", "/chests/0/drops/0",
@@ -736,7 +747,8 @@ TEST(CatalogueRulesTest, ACurveRunsBetweenItsPointsHoweverFarApartTheyAre) {
     const EditedCatalogue edited("campaign.json", "/difficulties/0/gold", "[0, 999999999]");
     const Catalogue catalogue = Catalogue::load(edited.path());
     int before = 0;
-    for (const Stage& stage : loadCampaign(edited.path(), catalogue).stages) {
+    for (const Stage& stage :
+         loadCampaign(edited.path(), catalogue, loadLobby(edited.path(), catalogue).newPlayer).stages) {
         if (stage.dungeon != 0 || stage.difficulty != 0) continue;
         EXPECT_GE(stage.gold, before) << stage.id;
         before = stage.gold;
