@@ -659,7 +659,7 @@ TEST_F(CataloguePlayTest, AnAmountEditedAtRandomIsRefusedByNameOrPlays) {
     for (int round = 0; round < 32; ++round) {
         const auto& [file, pointer] = amounts[random() % amounts.size()];
         const std::string value = std::to_string(anyValue());
-        SCOPED_TRACE(file + " " + pointer + " " + value);
+        SCOPED_TRACE(fmt::format("{} {} {}", file, pointer, value));
         const EditedCatalogue edited(file, pointer, value);
         if (const std::string error = startUpError(edited.path()); !error.empty()) {
             EXPECT_THAT(error, testing::MatchesRegex("[a-z]+\\.json: /[^ ]* is .+: .+"));
