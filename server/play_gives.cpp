@@ -25,25 +25,17 @@ PlayGives::PlayGives(const Catalogue& catalogue, const Campaign& campaign, const
     for (const auto& shelf : offers.shop.shelves)
         for (const Ware& ware : shelf) add(ware.goods);
     for (const std::vector<Reward>& rewards : questRewards) addAll(rewards);
-    // What a draw gives, and a hero drawn again brings its grade's duplicate souls.
     const auto addDraws = [&](const DropTable& drops) {
-        for (const auto& [reward, perMillion] : drops.lines) {
-            if (perMillion == 0) continue;
-            add(reward);
-            if (reward.type != RewardType::kHero) continue;
-            const HeroDef& hero = catalogue.heroes.at(reward.id);
-            if (const GradeRule* grade = catalogue.grades.find(hero.grade)) {
-                if (grade->duplicateSouls > 0) items_.insert(hero.soulItem);
-                if (grade->duplicateEpicSouls > 0) items_.insert(kEpicSoul);
-            }
-        }
+        for (const auto& [reward, perMillion] : drops.lines)
+            if (perMillion > 0) add(reward);
     };
     for (const SummonCard& card : offers.summons) {
         addDraws(card.drops);
         if (card.epicSouls > 0) items_.insert(kEpicSoul);
     }
-    // A chest is opened once it is given, and a hero is recruited once its price can be paid: each may give
-    // what opens another, so they are taken until nothing more comes.
+    // A chest is opened once it is given, a hero is recruited once its price can be paid, and a hero given
+    // again brings its grade's duplicate souls: each may give what opens another, so they are taken until
+    // nothing more comes. Any hero is counted as given twice, since a reach must not fall short of play.
     for (std::size_t known = 0; known != heroes_.size() + items_.size();) {
         known = heroes_.size() + items_.size();
         for (const Chest& chest : offers.chests)
@@ -51,6 +43,12 @@ PlayGives::PlayGives(const Catalogue& catalogue, const Campaign& campaign, const
         for (const HeroDef& hero : catalogue.heroes) {
             if (hero.playable() && campaign.chapterThatGives(hero.id) == kNone && canPay(hero))
                 heroes_.insert(hero.id);
+        }
+        for (const int id : heroes_) {
+            const HeroDef& hero = catalogue.heroes.at(id);
+            const GradeRule* grade = catalogue.grades.find(hero.grade);
+            if (grade && grade->duplicateSouls > 0) items_.insert(hero.soulItem);
+            if (grade && grade->duplicateEpicSouls > 0) items_.insert(kEpicSoul);
         }
     }
 }
