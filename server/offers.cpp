@@ -137,21 +137,27 @@ SummonCard readCard(Fields& row, const Catalogue& catalogue, const Holdings& sta
     return card;
 }
 
-// Using one chest item opens its value's worth of chests at once.
-Chest readChest(Fields& row, const Catalogue& catalogue, const Holdings& start) {
+// Using one chest item opens its value's worth of chests at once, from `start`.
+void requireOpenable(const Place& drops, const Catalogue& catalogue, const Chest& chest,
+                     const Holdings& start) {
+    const int value = catalogue.items.at(chest.id).value;
+    Holdings after = start;
+    // Opening keeps room for at least a piece a chest, as play does.
+    after.addDraws(chest.drops, value, {.amount = 0}, 1);
+    after.requireHeld(drops, value == 1 ? fmt::format("opening one item {}", chest.id)
+                                        : fmt::format("the {} chests that one item {} opens, by its value in "
+                                                      "items.json,",
+                                                      value, chest.id));
+}
+
+Chest readChest(Fields& row, const Catalogue& catalogue, const Holdings& start, std::vector<Place>& places) {
     const Field item = row.at("item");
     const ItemDef& opened = requireRow(item.place(), catalogue.items, item.number(kItemIds), "item");
     if (opened.use != ItemUse::kChest) item.refuse("that item is not used as a chest");
     const Field drops = row.at("drops");
     Chest chest{opened.id, readDrops(drops, catalogue)};
-    Holdings after = start;
-    // Opening keeps room for at least a piece a chest, as play does.
-    after.addDraws(chest.drops, opened.value, {.amount = 0}, 1);
-    after.requireHeld(drops.place(),
-                      opened.value == 1
-                          ? fmt::format("opening one item {}", opened.id)
-                          : fmt::format("the {} chests that one item {} opens, by its value in items.json,",
-                                        opened.value, opened.id));
+    places.push_back(drops.place());
+    requireOpenable(places.back(), catalogue, chest, start);
     return chest;
 }
 
@@ -166,9 +172,10 @@ void readSummons(Fields& fields, const Catalogue& catalogue, Holdings& start, Of
     }
     IdSpace cards("card"), chests("chest");
     const Field chestRows = fields.at("chests");
+    std::vector<Place> places;
     const std::vector<Chest> read =
         readRows<Chest>(chestRows, kRows, chests, "item", &Chest::id,
-                        [&](Fields& row) { return readChest(row, catalogue, start); });
+                        [&](Fields& row) { return readChest(row, catalogue, start, places); });
     out.chests.assign(read.begin(), read.end());
     // An item whose use opens a chest draws from that chest.
     for (const ItemDef& item : catalogue.items) {
@@ -178,6 +185,8 @@ void readSummons(Fields& fields, const Catalogue& catalogue, Holdings& start, Of
     // The chests that a new player holds are opened as their other items are used, before a first summon.
     start.openHeldChests(out.chests);
     start.requireHeld(chestRows.place(), "opening the chests that a new player holds");
+    for (std::size_t index = 0; index < read.size(); ++index)
+        requireOpenable(places[index], catalogue, read[index], start);
     const std::vector<SummonCard> summons =
         readRows<SummonCard>(fields.at("cards"), {1, kCardIds.most}, cards, "id", &SummonCard::id,
                              [&](Fields& row) { return readCard(row, catalogue, start); });

@@ -467,13 +467,13 @@ TEST(CatalogueRulesTest, TheChecksCountWhatPlayDoes) {
          "campaign.json: /rankReward is [\"runes\",333333333]: the reward at the hardest difficulty would "
          "bring a "
          "new player to 1000001199 of runes"},
-        // The second letter's chest, opened, leaves too little room for the eleven pieces of a multi.
+        // The second letter's chest, opened, leaves too little room for another: 3 pieces, 100 and 100.
         {"the chests held, opened",
          {{"summons.json", "/chests/0/drops/0",
-           R"({"reward": ["equipment", 1011, 190], "perMillionEach": 1})"}},
-         "summons.json: /cards/0/drops is a list of 16 values: the 11 draws of a multi, counting a hero "
-         "drawn "
-         "again as its grade's duplicate souls, would bring a new player to 204 pieces"},
+           R"({"reward": ["equipment", 1011, 100], "perMillionEach": 1})"}},
+         "summons.json: /chests/0/drops is a list of 3 values: opening one item 53 would bring a new player "
+         "to "
+         "203 pieces"},
         // Only the enemy's troops are of that class.
         {"what no unit reaches",
          {{"soldiers.json", "/classes/21/tier", "9"}, {"quests.json", "/chains/15/steps/2/target", "9"}},
