@@ -7,6 +7,8 @@
 
 #include "server/catalogue_checks.h"
 #include "server/json_file.h"
+#include "server/lobby.h"
+#include "server/rewards_fit.h"
 
 namespace sixfold::server {
 namespace {
@@ -29,6 +31,12 @@ constexpr Bounds kFloors{1, kTextsPerDungeon - 1};
 // The units of one side of a battle.
 constexpr Bounds kArmySize{1, 12};
 constexpr char kVillain = '*';
+
+// A curve has at most 100 points, and is walked over at most the stages of a difficulty or a dungeon's
+// floors.
+constexpr int kMostPoints = 100;
+static_assert(std::int64_t{kChapters.most} * kStagesPerChapter * kMostPoints <= kIntMost);
+static_assert(std::int64_t{kFloors.most} * kMostPoints <= kIntMost);
 
 // A curve of evenly spaced points, and the value at `step` (from 1) of `steps` on the line through them.
 struct Curve {
@@ -53,7 +61,7 @@ struct Curves {
 Curves readCurves(const Field& field) {
     return field.object([&](Fields& row) {
         const auto curve = [&](const char* key, const Bounds& each) {
-            return Curve{row.numbers(key, {1, 100}, each)};
+            return Curve{row.numbers(key, {1, kMostPoints}, each)};
         };
         // Enemies may stand above the last level of the unit table, where they are taken at the last.
         return Curves{.level = curve("level", kLevels),
@@ -71,10 +79,19 @@ struct DropLine {
     bool grows = false;
 };
 
+// What a win gives is never refused, and what cannot be held waits in a letter: a reward that a new player
+// could not receive would wait in every new player's post box.
+void requireReceivable(const Place& place, const Holdings& start, const Reward& reward,
+                       std::string_view given) {
+    Holdings after = start;
+    after.add(reward);
+    after.requireHeld(place, given);
+}
+
 // A drop's amounts are multiplied by up to `multiplier`, and by its place when it grows. What a win gives is
 // never refused, so a player must be able to hold the most at the worst place.
-DropLine readDropLine(Fields& row, const Catalogue& catalogue, const Bounds& places, const Bounds& chance,
-                      int multiplier) {
+DropLine readDropLine(Fields& row, const Catalogue& catalogue, const Holdings& start, const Bounds& places,
+                      const Bounds& chance, int multiplier) {
     DropLine line{
         .drop = {.reward = readReward(row.at("reward"), catalogue), .chance = row.number("chance", chance)},
         .from = row.number("from", places, static_cast<int>(places.least)),
@@ -93,10 +110,15 @@ DropLine readDropLine(Fields& row, const Catalogue& catalogue, const Bounds& pla
         row.self().refuse(
             fmt::format("at place {}, times {}, it gives up to {}: {}", place, factor, most, amounts.rule()));
     }
+    requireReceivable(row.self().place(), start,
+                      {line.drop.reward.type, line.drop.reward.id, static_cast<int>(most)},
+                      fmt::format("at place {}, times {}, its most", place, factor));
     return line;
 }
 
-// The drops whose places hold `place`, with their amounts multiplied: readDropLine has bounded the products.
+// The drops whose places hold `place`, with their amounts multiplied: readDropLine has bounded the products,
+// and the factor is at most the difficulties times a dungeon's floors.
+static_assert(std::int64_t{kDifficulties.most} * kFloors.most <= kIntMost);
 std::vector<Drop> dropsAt(const std::vector<DropLine>& lines, int place, int multiplier) {
     std::vector<Drop> chosen;
     for (const DropLine& line : lines) {
@@ -110,11 +132,11 @@ std::vector<Drop> dropsAt(const std::vector<DropLine>& lines, int place, int mul
     return chosen;
 }
 
-std::vector<DropLine> readDropLines(const Field& field, const Catalogue& catalogue, const Bounds& places,
-                                    const Bounds& chance, int multiplier) {
+std::vector<DropLine> readDropLines(const Field& field, const Catalogue& catalogue, const Holdings& start,
+                                    const Bounds& places, const Bounds& chance, int multiplier) {
     return field.list(kRows, [&](const Field& line) {
         return line.object(
-            [&](Fields& row) { return readDropLine(row, catalogue, places, chance, multiplier); });
+            [&](Fields& row) { return readDropLine(row, catalogue, start, places, chance, multiplier); });
     });
 }
 
@@ -156,11 +178,14 @@ Armies readArmies(Fields& fields, const Catalogue& catalogue) {
 }
 
 // The rank reward grows with the difficulty, and every rank reward is given, so each must be holdable.
-Reward readRankReward(const Field& field, const Catalogue& catalogue, int difficulties) {
+Reward readRankReward(const Field& field, const Catalogue& catalogue, const Holdings& start,
+                      int difficulties) {
     const Reward reward = readReward(field, catalogue);
     const std::int64_t most = std::int64_t{reward.amount} * difficulties;
     if (const Bounds amounts = rewardAmounts(catalogue, reward.type); !amounts.holds(most))
         field.refuse(fmt::format("at the hardest difficulty it gives {}: {}", most, amounts.rule()));
+    requireReceivable(field.place(), start, {reward.type, reward.id, static_cast<int>(most)},
+                      "the reward at the hardest difficulty");
     return reward;
 }
 
@@ -174,7 +199,8 @@ struct Chapter {
 
 constexpr Bounds kPlaces{1, kStagesPerChapter};
 
-Chapter readChapter(Fields& row, const Armies& armies, const Catalogue& catalogue, int difficulties) {
+Chapter readChapter(Fields& row, const Armies& armies, const Catalogue& catalogue, const Holdings& start,
+                    int difficulties) {
     const Field villain = row.at("villain");
     villain.size({2, 2});
     Chapter chapter{
@@ -192,9 +218,10 @@ Chapter readChapter(Fields& row, const Armies& armies, const Catalogue& catalogu
             reward.refuse(
                 fmt::format("a first win is named by its stage's place, from 1 to {}", kStagesPerChapter));
         chapter.firstWins[number] = readReward(reward, catalogue);
+        requireReceivable(reward.place(), start, chapter.firstWins[number], "the first win");
     });
     // A stage's drops are multiplied by its difficulty's number.
-    chapter.lines = readDropLines(chapter.drops, catalogue, kPlaces, kPercent, difficulties);
+    chapter.lines = readDropLines(chapter.drops, catalogue, start, kPlaces, kPercent, difficulties);
     return chapter;
 }
 
@@ -250,13 +277,13 @@ Stage campaignStage(const Outline& outline, int difficulty, int number) {
 }
 
 void readDungeon(const Field& field, int dungeon, const Armies& armies, const Curves& curves,
-                 int difficulties, const Catalogue& catalogue, Campaign& out) {
+                 int difficulties, const Catalogue& catalogue, const Holdings& start, Campaign& out) {
     field.object([&](Fields& row) {
         const std::vector<std::vector<Enemy>> floors =
             row.at("armies").list(kFloors, [&](const Field& army) { return armies.read(army, false); });
         const Field drops = row.at("drops");
         const int count = static_cast<int>(floors.size());
-        const std::vector<DropLine> lines = readDropLines(drops, catalogue, {1, count}, kWeight, 1);
+        const std::vector<DropLine> lines = readDropLines(drops, catalogue, start, {1, count}, kWeight, 1);
         const int texts = kDungeonTexts + dungeon * kTextsPerDungeon;
         for (int floor = 1; floor <= count; ++floor) {
             Stage stage{.id = dungeon * kIdsPerDungeon + floor,
@@ -278,7 +305,7 @@ void readDungeon(const Field& field, int dungeon, const Armies& armies, const Cu
     });
 }
 
-Campaign readCampaign(const Field& file, const Catalogue& catalogue) {
+Campaign readCampaign(const Field& file, const Catalogue& catalogue, const Holdings& start) {
     return file.object([&](Fields& fields) {
         const Armies armies = readArmies(fields, catalogue);
         Outline outline{.difficulties =
@@ -286,12 +313,13 @@ Campaign readCampaign(const Field& file, const Catalogue& catalogue) {
                                 return readCurves(curves);
                             })};
         const int difficulties = static_cast<int>(outline.difficulties.size());
-        outline.rankReward = readRankReward(fields.at("rankReward"), catalogue, difficulties);
-        outline.chapterRankReward = readRankReward(fields.at("chapterRankReward"), catalogue, difficulties);
+        outline.rankReward = readRankReward(fields.at("rankReward"), catalogue, start, difficulties);
+        outline.chapterRankReward =
+            readRankReward(fields.at("chapterRankReward"), catalogue, start, difficulties);
         // The map opens on the first stage of the campaign.
         outline.chapters = fields.at("chapters").list(kChapters, [&](const Field& chapter) {
             return chapter.object(
-                [&](Fields& row) { return readChapter(row, armies, catalogue, difficulties); });
+                [&](Fields& row) { return readChapter(row, armies, catalogue, start, difficulties); });
         });
         Campaign campaign{.chapters = static_cast<int>(outline.chapters.size())};
         campaign.lastScenario = kFirstChapterScenario + 2 * campaign.chapters - 1;
@@ -303,7 +331,8 @@ Campaign readCampaign(const Field& file, const Catalogue& catalogue) {
         const Field dungeons = fields.at("dungeons");
         dungeons.size({kDungeonCount, kDungeonCount});
         for (int dungeon = 1; dungeon <= kDungeonCount; ++dungeon)
-            readDungeon(dungeons[dungeon - 1], dungeon, armies, floors, difficulties, catalogue, campaign);
+            readDungeon(dungeons[dungeon - 1], dungeon, armies, floors, difficulties, catalogue, start,
+                        campaign);
         return campaign;
     });
 }
@@ -343,10 +372,11 @@ int Campaign::highestOpenStage(const Player& player) const {
     return highest;
 }
 
-Campaign loadCampaign(const std::filesystem::path& folder, const Catalogue& catalogue) {
+Campaign loadCampaign(const std::filesystem::path& folder, const Catalogue& catalogue, const NewPlayer& kit) {
     Campaign campaign;
+    const Holdings start = Holdings::ofNewPlayer(catalogue, kit);
     readCatalogueFile(folder, "campaign.json",
-                      [&](const Field& file) { campaign = readCampaign(file, catalogue); });
+                      [&](const Field& file) { campaign = readCampaign(file, catalogue, start); });
     return campaign;
 }
 

@@ -66,8 +66,10 @@ struct Campaign {
     int chapterThatGives(int hero) const;
 };
 
-// Throws, naming the file and the table, for an outline that play would fail on or that names what
-// `catalogue` lacks.
-Campaign loadCampaign(const std::filesystem::path& folder, const Catalogue& catalogue);
+struct NewPlayer;
+
+// Throws, naming the file and the table, for an outline that play would fail on, that names what
+// `catalogue` lacks, or that gives what a new player of `kit` could not receive.
+Campaign loadCampaign(const std::filesystem::path& folder, const Catalogue& catalogue, const NewPlayer& kit);
 
 }  // namespace sixfold::server

@@ -87,6 +87,9 @@ HeroDef readHero(Fields& row, const Catalogue& out, Later& later) {
     return hero;
 }
 
+// A skill's values grow with its level in an int: see SkillDef::val1.
+static_assert(kSkillBase.most + std::int64_t{kSkillPerLevel.most} * (kLevels.most - 1) <= kIntMost);
+
 SkillDef readSkill(Fields& row) {
     return {.id = row.number("id", kSmallIds),
             .base = readArray<2>(row.at("base"), kSkillBase),

@@ -26,7 +26,9 @@ namespace sixfold::server {
 // is missing, and a field that no loader reads (a misspelt optional field would keep its default) stop the
 // server with a `CatalogueError` that names the file, the field's JSON pointer and the rule. This header
 // holds the ranges that several fields share, and the checks across rows and tables: ids that must exist or
-// be unique, and tables that the dice draw from. Rewards given together are counted in rewards_fit.h.
+// be unique, tables that the dice draw from, and rewards given together, which must add up to what a player
+// may hold. What rewards bring to the state that the catalogue puts a new player in is counted in
+// rewards_fit.h, and what play can give at all, which bounds the quests' targets, in play_gives.h.
 
 class CatalogueError : public std::runtime_error {
 public:

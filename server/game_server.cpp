@@ -113,9 +113,9 @@ std::optional<HashedPassword> hashAhead(const Endpoints& endpoints, std::string_
 struct GameServer::State {
     explicit State(const ServerOptions& options)
         : catalogue(Catalogue::load(options.catalogueDir)),
-          campaign(loadCampaign(options.catalogueDir, catalogue)),
           lobby(loadLobby(options.catalogueDir, catalogue)),
-          offers(Offers::load(options.catalogueDir, catalogue, campaign, lobby.newPlayer)),
+          campaign(loadCampaign(options.catalogueDir, catalogue, lobby.newPlayer)),
+          offers(Offers::load(options.catalogueDir, catalogue, campaign, lobby)),
           folder(options.dataDir),
           database(folder.privateFile("server.db")),
           clock(options.clock ? options.clock : systemTime),
@@ -124,8 +124,9 @@ struct GameServer::State {
 
     const Endpoints endpoints = allEndpoints();
     const Catalogue catalogue;
-    const Campaign campaign;
+    // The campaign's rewards are checked against the lobby's new player.
     const Lobby lobby;
+    const Campaign campaign;
     const Offers offers;
     const DataFolder folder;
     Database database;

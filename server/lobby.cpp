@@ -59,6 +59,21 @@ Letter readLetter(Fields& row, const Catalogue& catalogue) {
     return letter;
 }
 
+// Using one item is asked for, so a use that would take a new player past what may be held refuses every one
+// of them, as an opened chest would: it is checked from the new player's state, as the chests are.
+void requireUsable(const Catalogue& catalogue, const Holdings& start) {
+    for (std::size_t index = 0; index < catalogue.items.size(); ++index) {
+        const ItemDef& item = catalogue.items[index];
+        if (item.use == ItemUse::kNothing || item.use == ItemUse::kChest) continue;
+        Holdings after = start;
+        after.use(item);
+        // The items of items.json come first, in its order, and the heroes' souls after them.
+        after.requireHeld(
+            Place{"items.json", fmt::format("/items/{}/value", index), std::to_string(item.value)},
+            fmt::format("using one item {}", item.id));
+    }
+}
+
 // A new account is saved with all of these, and the lobby shows its main hero.
 NewPlayer readNewPlayer(Fields& row, const Catalogue& catalogue) {
     NewPlayer kit;
@@ -88,12 +103,16 @@ NewPlayer readNewPlayer(Fields& row, const Catalogue& catalogue) {
     if (std::ranges::count(kit.starters, kit.mainHero) == 0)
         mainHero.refuse("it must be one of the starters");
     // Pieces of every id share the armoury, so the gifts are counted with the starters and each other.
-    Holdings start = Holdings::ofNewPlayer(catalogue, kit);
+    Holdings start = Holdings::ofKit(catalogue, kit);
     start.requireHeld(gifts.place(), "the starters and the gifts");
     // A new player who receives every first letter at once must be able to hold what they bring.
-    for (const Letter& letter : kit.letters)
-        for (const Reward& attachment : letter.attachments) start.add(attachment);
+    start.addLetters(kit.letters);
     start.requireHeld(letters.place(), "the letters");
+    requireUsable(catalogue, start);
+    start.useHeldItems();
+    start.requireHeld(row.self().place(), "the starters, the gifts and the letters, with their items used,");
+    // Later rewards are checked from this state, and so is another use.
+    requireUsable(catalogue, start);
     return kit;
 }
 

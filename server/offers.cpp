@@ -3,12 +3,15 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
 #include "server/campaign.h"
 #include "server/catalogue_checks.h"
 #include "server/endpoints/quests.h"
 #include "server/json_file.h"
+#include "server/lobby.h"
+#include "server/play_gives.h"
 #include "server/rewards.h"
 #include "server/rewards_fit.h"
 
@@ -134,46 +137,60 @@ SummonCard readCard(Fields& row, const Catalogue& catalogue, const Holdings& sta
     return card;
 }
 
-// Using one chest item opens its value's worth of chests at once.
-Chest readChest(Fields& row, const Catalogue& catalogue, const Holdings& start) {
+// Using one chest item opens its value's worth of chests at once, from `start`.
+void requireOpenable(const Place& drops, const Catalogue& catalogue, const Chest& chest,
+                     const Holdings& start) {
+    const int value = catalogue.items.at(chest.id).value;
+    Holdings after = start;
+    // Opening keeps room for at least a piece a chest, as play does.
+    after.addDraws(chest.drops, value, {.amount = 0}, 1);
+    after.requireHeld(drops, value == 1 ? fmt::format("opening one item {}", chest.id)
+                                        : fmt::format("the {} chests that one item {} opens, by its value in "
+                                                      "items.json,",
+                                                      value, chest.id));
+}
+
+Chest readChest(Fields& row, const Catalogue& catalogue, const Holdings& start, std::vector<Place>& places) {
     const Field item = row.at("item");
     const ItemDef& opened = requireRow(item.place(), catalogue.items, item.number(kItemIds), "item");
     if (opened.use != ItemUse::kChest) item.refuse("that item is not used as a chest");
     const Field drops = row.at("drops");
     Chest chest{opened.id, readDrops(drops, catalogue)};
-    Holdings after = start;
-    // Opening keeps room for at least a piece a chest, as play does.
-    after.addDraws(chest.drops, opened.value, {.amount = 0}, 1);
-    after.requireHeld(drops.place(),
-                      opened.value == 1
-                          ? fmt::format("opening one item {}", opened.id)
-                          : fmt::format("the {} chests that one item {} opens, by its value in items.json,",
-                                        opened.value, opened.id));
+    places.push_back(drops.place());
+    requireOpenable(places.back(), catalogue, chest, start);
     return chest;
 }
 
-void readSummons(Fields& fields, const Catalogue& catalogue, const Holdings& start, Offers& out) {
+// `start` is left with the chests that a new player holds opened.
+void readSummons(Fields& fields, const Catalogue& catalogue, Holdings& start, Offers& out) {
     const Field pools = fields.at("freePools");
     pools.size({2, 2});
     for (const int pool : {kGoldPool, kRunePool}) {
         out.freeSummons[pool] = pools[pool].object([](Fields& row) {
-            return Refill{row.number("cap", {1, 999}), period(row.at("minutes"), kMinute)};
+            return Refill{row.number("cap", {1, kMostFreeSummons}), period(row.at("minutes"), kMinute)};
         });
     }
     IdSpace cards("card"), chests("chest");
+    const Field chestRows = fields.at("chests");
+    std::vector<Place> places;
+    const std::vector<Chest> read =
+        readRows<Chest>(chestRows, kRows, chests, "item", &Chest::id,
+                        [&](Fields& row) { return readChest(row, catalogue, start, places); });
+    out.chests.assign(read.begin(), read.end());
+    // An item whose use opens a chest draws from that chest.
+    for (const ItemDef& item : catalogue.items) {
+        if (item.use == ItemUse::kChest && !out.chests.find(item.id))
+            chestRows.refuse(fmt::format("there is none for item {}, which opens as one", item.id));
+    }
+    // The chests that a new player holds are opened as their other items are used, before a first summon.
+    start.openHeldChests(out.chests);
+    start.requireHeld(chestRows.place(), "opening the chests that a new player holds");
+    for (std::size_t index = 0; index < read.size(); ++index)
+        requireOpenable(places[index], catalogue, read[index], start);
     const std::vector<SummonCard> summons =
         readRows<SummonCard>(fields.at("cards"), {1, kCardIds.most}, cards, "id", &SummonCard::id,
                              [&](Fields& row) { return readCard(row, catalogue, start); });
     out.summons.assign(summons.begin(), summons.end());
-    const std::vector<Chest> chestRows =
-        readRows<Chest>(fields.at("chests"), kRows, chests, "item", &Chest::id,
-                        [&](Fields& row) { return readChest(row, catalogue, start); });
-    out.chests.assign(chestRows.begin(), chestRows.end());
-    // An item whose use opens a chest draws from that chest.
-    for (const ItemDef& item : catalogue.items) {
-        if (item.use == ItemUse::kChest && !out.chests.find(item.id))
-            fields.at("chests").refuse(fmt::format("there is none for item {}, which opens as one", item.id));
-    }
 }
 
 // A ware with no price in runes is sold for its worth in gold.
@@ -208,11 +225,58 @@ constexpr Word<QuestKind> kQuestKinds[] = {{"daily", QuestKind::kDaily},
                                            {"growth", QuestKind::kGrowth},
                                            {"feat", QuestKind::kFeat}};
 
+// What every step of every chain gives, read ahead of the chains themselves: a quest's reward is among what
+// play gives, which bounds the targets of the quests.
+std::vector<std::vector<Reward>> readQuestRewards(Fields& fields, const Catalogue& catalogue) {
+    std::vector<std::vector<Reward>> given;
+    const Field chains = fields.at("chains");
+    for (std::size_t chain = 0; chain < chains.size({1, 99}); ++chain) {
+        const Field steps = Fields(chains[chain]).at("steps");
+        for (std::size_t step = 0; step < steps.size({1, 10}); ++step)
+            given.push_back(readRewards(Fields(steps[step]).at("rewards"), catalogue, {1, kRewardSlots}));
+    }
+    return given;
+}
+
+bool countsClaims(const Quest& quest) {
+    return !quest.standing && quest.deed == Deed::kClaimDailyQuest;
+}
+
+// A claim of a daily quest counts for every quest of daily claims, its own chain's included, and a step opens
+// only once the step before it is claimed. So the claims of a day are those of the other daily quests, then
+// each step of daily claims whose target the claims so far have reached, one after another until none is
+// left: a step that is never reached names how many claims its day can hold before it. A week holds seven
+// days of them.
+void requireClaimsReachable(const Table<Quest>& quests, const std::vector<std::pair<Place, int>>& claims) {
+    std::set<int> claimed;
+    std::int64_t day = std::ranges::count_if(
+        quests, [](const Quest& quest) { return quest.kind == QuestKind::kDaily && !countsClaims(quest); });
+    for (bool more = true; more;) {
+        more = false;
+        for (const Quest& quest : quests) {
+            const bool open = quest.before == kNone || claimed.contains(quest.before);
+            if (quest.kind != QuestKind::kDaily || !countsClaims(quest) || claimed.contains(quest.id) ||
+                !open || quest.target > day)
+                continue;
+            claimed.insert(quest.id);
+            ++day;
+            more = true;
+        }
+    }
+    for (const auto& [place, id] : claims) {
+        const Quest& quest = quests.at(id);
+        const bool daily = quest.kind == QuestKind::kDaily;
+        if (daily ? claimed.contains(id) : quest.target <= 7 * day) continue;
+        place.refuse(fmt::format("it must be from 1 to {}, the daily quests that can be claimed in its {}",
+                                 daily ? day : 7 * day, daily ? "day before it" : "week"));
+    }
+}
+
 // Each step of a chain is a quest that opens when the step before it is claimed. A step's id is its chain's
 // with the step in one more digit, and its name's text id is 72000 plus that, below the chains' 73000.
-void readQuests(Fields& fields, const GoalReach& reach, Table<Quest>& out) {
+void readQuests(Fields& fields, const GoalReach& reach, const Holdings& start, Table<Quest>& out) {
     IdSpace chains("chain");
-    std::vector<std::pair<Place, Quest>> claimsOfClaims;
+    std::vector<std::pair<Place, int>> claims;
     fields.at("chains").eachObject({1, 99}, [&](Fields& row) {
         Quest quest{.chain = row.number("id", {1, 99}), .kind = row.word<QuestKind>("kind", kQuestKinds)};
         chains.claim(row.at("id"), quest.chain);
@@ -224,25 +288,18 @@ void readQuests(Fields& fields, const GoalReach& reach, Table<Quest>& out) {
             const Field rewards = step.at("rewards");
             quest.rewards = readRewards(rewards, reach.catalogue, {1, kRewardSlots});
             requireHoldable(rewards, quest.rewards);
+            // What cannot be held waits in a letter, which a new player could not receive.
+            Holdings after = start;
+            for (const Reward& reward : quest.rewards) after.add(reward);
+            after.requireHeld(rewards.place(), "the step's rewards");
             out.push_back(quest);
-            if (quest.deed == Deed::kClaimDailyQuest)
-                claimsOfClaims.push_back({step.at("target").place(), quest});
+            // Claims are counted in a day or a week; a quest that never renews counts them without end.
+            const bool renews = quest.kind == QuestKind::kDaily || quest.kind == QuestKind::kWeekly;
+            if (countsClaims(quest) && renews) claims.emplace_back(step.at("target").place(), quest.id);
             quest.before = quest.id++;
         });
     });
-    // A day's claims are of the daily quests that count something else, once each.
-    const auto daily = std::ranges::count_if(out, [](const Quest& quest) {
-        return quest.kind == QuestKind::kDaily && quest.deed != Deed::kClaimDailyQuest;
-    });
-    for (const auto& [place, quest] : claimsOfClaims) {
-        const std::int64_t days = quest.kind == QuestKind::kDaily    ? 1
-                                  : quest.kind == QuestKind::kWeekly ? 7
-                                                                     : 0;
-        if (days > 0 && quest.target > days * daily)
-            place.refuse(
-                fmt::format("it must be from 1 to {}, the daily quests that can be claimed in its {}",
-                            days * daily, days == 1 ? "day" : "week"));
-    }
+    requireClaimsReachable(out, claims);
 }
 
 }  // namespace
@@ -252,16 +309,17 @@ const Reward& DropTable::draw(Random& random) const {
 }
 
 Offers Offers::load(const std::filesystem::path& folder, const Catalogue& catalogue, const Campaign& campaign,
-                    const NewPlayer& newPlayer) {
+                    const Lobby& lobby) {
     Offers offers;
-    const Holdings start = Holdings::ofNewPlayer(catalogue, newPlayer);
+    Holdings start = Holdings::ofNewPlayer(catalogue, lobby.newPlayer);
     const auto read = [&](const char* name, const auto& reader) {
         readCatalogueFile(folder, name, [&](const Field& file) { file.object(reader); });
     };
     read("shop.json", [&](Fields& fields) { readShop(fields, catalogue, offers.shop); });
     read("summons.json", [&](Fields& fields) { readSummons(fields, catalogue, start, offers); });
     read("quests.json", [&](Fields& fields) {
-        readQuests(fields, GoalReach{catalogue, campaign}, offers.quests);
+        const PlayGives gives(catalogue, campaign, lobby, offers, readQuestRewards(fields, catalogue));
+        readQuests(fields, GoalReach{catalogue, campaign, gives}, start, offers.quests);
     });
     return offers;
 }

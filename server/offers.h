@@ -9,7 +9,7 @@
 namespace sixfold::server {
 
 struct Campaign;
-struct NewPlayer;
+struct Lobby;
 
 // What a summon or a chest may give. The rates that a player is shown are the weights of the draw.
 struct DropTable {
@@ -27,6 +27,8 @@ struct DropTable {
 // The free summons of the gold card and of the rune card; a card's kind on the wire is its pool.
 inline constexpr int kGoldPool = 0;
 inline constexpr int kRunePool = 1;
+// The most that a pool refills to; a new player's pools are full at first look.
+inline constexpr int kMostFreeSummons = 999;
 
 struct SummonCard {
     int id = 0;
@@ -81,10 +83,10 @@ struct Offers {
     Table<Chest> chests;
     Table<Quest> quests;
 
-    // What is drawn and claimed is checked against what `campaign` makes reachable and what a player of
-    // `newPlayer` holds from the start.
+    // What is drawn and claimed is checked against what `campaign` and `lobby` make reachable and what the
+    // new player of `lobby` holds from the start.
     static Offers load(const std::filesystem::path& folder, const Catalogue& catalogue,
-                       const Campaign& campaign, const NewPlayer& newPlayer);
+                       const Campaign& campaign, const Lobby& lobby);
 };
 
 }  // namespace sixfold::server

@@ -12,13 +12,46 @@
 
 namespace sixfold::server {
 
-Holdings Holdings::ofNewPlayer(const Catalogue& catalogue, const NewPlayer& kit) {
+Holdings Holdings::ofKit(const Catalogue& catalogue, const NewPlayer& kit) {
     Holdings start(catalogue);
     // A new player's stamina is full.
     start.amounts_[{RewardType::kStamina, 0}] = kStaminaRefill.cap;
+    // The pools are full at first look, and the card's may refill to the most that any pool does.
+    start.freeSummons_ = kMostFreeSummons;
     for (const int hero : kit.starters) start.add({RewardType::kHero, hero});
     for (const Reward& gift : kit.gifts) start.add(gift);
     return start;
+}
+
+Holdings Holdings::ofNewPlayer(const Catalogue& catalogue, const NewPlayer& kit) {
+    Holdings start = ofKit(catalogue, kit);
+    start.addLetters(kit.letters);
+    start.useHeldItems();
+    return start;
+}
+
+void Holdings::addLetters(std::span<const Letter> letters) {
+    for (const Letter& letter : letters)
+        for (const Reward& attachment : letter.attachments) add(attachment);
+}
+
+void Holdings::use(const ItemDef& item, std::int64_t count) {
+    const std::int64_t given = std::int64_t{item.value} * count;
+    switch (item.use) {
+        case ItemUse::kGold: amounts_[{RewardType::kGold, 0}] += given; return;
+        case ItemUse::kStamina: amounts_[{RewardType::kStamina, 0}] += given; return;
+        case ItemUse::kSummon: freeSummons_ += given; return;
+        default: return;
+    }
+}
+
+void Holdings::useHeldItems() {
+    // A copy, since a use adds to the amounts.
+    const auto held = amounts_;
+    for (const auto& [kind, amount] : held) {
+        if (kind.first != RewardType::kItem) continue;
+        if (const ItemDef* item = catalogue_->items.find(kind.second)) use(*item, amount);
+    }
 }
 
 void Holdings::addHero(int hero, std::int64_t times) {
@@ -65,11 +98,25 @@ void Holdings::addDraws(const DropTable& drops, std::int64_t draws, const Reward
     add(withEach, draws);
 }
 
+void Holdings::openHeldChests(const Table<Chest>& chests) {
+    for (const Chest& chest : chests) {
+        const auto held = amounts_.find({RewardType::kItem, chest.id});
+        if (held == amounts_.end() || held->second == 0) continue;
+        // Opening keeps room for at least a piece a chest, as play does.
+        addDraws(chest.drops, held->second * catalogue_->items.at(chest.id).value, {.amount = 0}, 1);
+    }
+}
+
 void Holdings::requireHeld(const Place& place, std::string_view given) const {
     const int armoury = catalogue_->limits.maxEquipment;
     if (pieces_ > armoury) {
         place.refuse(fmt::format("{} would bring a new player to {} pieces: an armoury holds {}, by {}",
                                  given, pieces_, armoury, kMaxEquipmentFrom));
+    }
+    if (freeSummons_ > kMostHeld) {
+        place.refuse(
+            fmt::format("{} would bring a new player to {} free summons: a player may hold at most {}", given,
+                        freeSummons_, kMostHeld));
     }
     for (const auto& [kind, amount] : amounts_) {
         if (amount <= kMostHeld) continue;

@@ -1,6 +1,7 @@
 // The start and the end of a battle. The fight itself runs on the client.
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "server/army.h"
@@ -25,6 +26,8 @@ constexpr int kEnemySide = 2;
 constexpr int kDestroyed = 10;  // the last of the client's unit states
 
 constexpr int kLossExpPercent = 25;
+// A loss's share of a stage's experience is no more than the whole, which fits an int.
+static_assert(kLossExpPercent >= 0 && kLossExpPercent <= 100);
 constexpr int kAffectionForVictory = 50;
 constexpr int kAffectionForRout = -25;
 constexpr int kInjuryChance = 40;
@@ -205,7 +208,9 @@ Reply endBattle(Request& request) {
     Reply reply;
     reply.list("hAff").list("hHurt").list("reward");
     for (const Outcome& outcome : outcomes) {
-        giveExperience(reply, request, outcome.unit, won ? stage.exp : stage.exp * kLossExpPercent / 100);
+        // In 64 bits: the product passes an int from a stage's experience of 85,899,346, inside its range.
+        const auto lossExp = static_cast<int>(std::int64_t{stage.exp} * kLossExpPercent / 100);
+        giveExperience(reply, request, outcome.unit, won ? stage.exp : lossExp);
         settleHeroes(reply, request, outcome, won);
     }
     // Counted here, not at the start: the map tells a chapter's opening until the stage has a try.

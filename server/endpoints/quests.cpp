@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "server/army.h"
 #include "server/campaign.h"
@@ -9,6 +10,7 @@
 #include "server/endpoints.h"
 #include "server/held_for_you.h"
 #include "server/offers.h"
+#include "server/play_gives.h"
 #include "server/rewards.h"
 
 namespace sixfold::server {
@@ -150,6 +152,29 @@ Reply claim(Request& request) {
 
 namespace {
 
+// Whether play can bring a player a hero who takes gifts.
+bool ownsHeroWithAffection(const GoalReach& reach) {
+    return std::ranges::any_of(reach.gives.heroes(),
+                               [&](int hero) { return reach.catalogue.heroes.at(hero).hasAffection(); });
+}
+
+// The highest tier among the classes that a player's units can have: their heroes' own, and what those change
+// to at a level that a unit reaches.
+int highestTier(const GoalReach& reach) {
+    const Catalogue& catalogue = reach.catalogue;
+    std::set<int> classes;
+    for (const int hero : reach.gives.heroes()) classes.insert(catalogue.heroes.at(hero).soldierClass);
+    for (std::size_t known = 0; known != classes.size();) {
+        known = classes.size();
+        for (const ClassChange& change : catalogue.classChanges)
+            if (classes.contains(change.from) && change.level <= catalogue.maxLevel())
+                classes.insert(change.to);
+    }
+    int most = 0;
+    for (const int soldiers : classes) most = std::max(most, catalogue.classes.at(soldiers).tier);
+    return most;
+}
+
 // The most that a standing goal measures in this content.
 std::int64_t mostOf(int (*measure)(const Request&), const GoalReach& reach) {
     const auto countStages = [&](bool (*counts)(const Stage&)) {
@@ -160,66 +185,57 @@ std::int64_t mostOf(int (*measure)(const Request&), const GoalReach& reach) {
     if (measure == floors) return countStages([](const Stage& stage) { return stage.dungeon != 0; });
     if (measure == beacons)
         return countStages([](const Stage& stage) { return stage.closingScenario != kNone; });
-    if (measure == heroes) return std::ranges::count_if(catalogue.heroes, &HeroDef::playable);
+    if (measure == heroes) return std::ssize(reach.gives.heroes());
     if (measure == unitLevel) return catalogue.maxLevel();
-    if (measure == soldierTier) {
-        int most = 0;
-        for (const SoldierClass& soldiers : catalogue.classes) most = std::max(most, soldiers.tier);
-        return most;
-    }
+    if (measure == soldierTier) return highestTier(reach);
     if (measure == skillLevel) return catalogue.maxSkillLevel();
-    // Affection is counted in whole points, of hundredths.
-    return catalogue.limits.maxAffection / 100;
+    // Affection is counted in whole points, of hundredths; a victory raises it, so no gift is needed.
+    return ownsHeroWithAffection(reach) ? catalogue.limits.maxAffection / 100 : 0;
 }
 
-// Every hero that a player can own, promoted from its grade to the highest.
-std::int64_t promotions(const Catalogue& catalogue) {
+// Every hero that play can bring, promoted from its grade to the highest.
+std::int64_t promotions(const GoalReach& reach) {
     std::int64_t steps = 0;
-    for (const HeroDef& hero : catalogue.heroes)
-        if (hero.playable()) steps += std::max(0, catalogue.limits.maxGrade - hero.grade);
+    for (const int hero : reach.gives.heroes())
+        steps += std::max(0, reach.catalogue.limits.maxGrade - reach.catalogue.heroes.at(hero).grade);
     return steps;
 }
 
 // Every unit that a player can have, one a hero, drilled from the first level to the last with the manual
-// that teaches least; none when no manual teaches anything, and no end when one teaches nothing.
-std::int64_t drills(const Catalogue& catalogue) {
+// that play gives that teaches least; none when play gives no manual. items.json gives every manual a value
+// of at least 1.
+std::int64_t drills(const GoalReach& reach) {
+    const Catalogue& catalogue = reach.catalogue;
     std::int64_t exp = 0;
     for (int level = 1; level < catalogue.maxLevel(); ++level) exp += catalogue.level(level).exp;
     std::optional<int> least;
-    for (const ItemDef& item : catalogue.items)
-        if (item.kind == ItemKind::kManual) least = std::min(item.value, least.value_or(item.value));
+    for (const ItemDef* manual : reach.gives.items(ItemKind::kManual))
+        least = std::min(manual->value, least.value_or(manual->value));
     if (!least) return 0;
-    if (*least == 0) return kAmount.most;
-    const auto units = std::ranges::count_if(catalogue.heroes, &HeroDef::playable);
-    return units * ((exp + *least - 1) / *least);
+    return std::ssize(reach.gives.heroes()) * ((exp + *least - 1) / *least);
 }
 
-// Every hero that takes gifts, given them from no affection to the most with the gift that gives least:
-// a gift is taken only below the most, and affection never falls.
-std::int64_t gifts(const Catalogue& catalogue) {
-    std::optional<int> least;
-    for (const Gift& gift : catalogue.gifts)
-        least = std::min({gift.plain[0], gift.favourite[0], least.value_or(gift.plain[0])});
-    if (!least) return 0;
-    if (*least <= 0) return kAmount.most;
-    const auto heroes = std::ranges::count_if(
-        catalogue.heroes, [](const HeroDef& hero) { return hero.playable() && hero.hasAffection(); });
-    return heroes * ((catalogue.limits.maxAffection + *least - 1) / *least);
+// A gift is taken only below the most affection, but a rout takes affection from a hero who is not married,
+// who then takes gifts again: so there is no end to gifts once play gives one and a hero who takes it.
+std::int64_t gifts(const GoalReach& reach) {
+    const bool given = std::ranges::any_of(reach.catalogue.gifts, [&](const Gift& gift) {
+        return reach.gives.gives(RewardType::kItem, gift.id);
+    });
+    return given && ownsHeroWithAffection(reach) ? kAmount.most : 0;
 }
 
-// What a deed can be counted to: a login once a day; a promotion once a step of a hero's grades; a drill and
-// a gift until every unit is at the last level and every hero at the most affection; and anything else,
-// which play can repeat, up to what a player may hold.
-Bounds deedTargets(Deed deed, QuestKind kind, const Catalogue& catalogue) {
+// What a deed can be counted to: a login once a day; a promotion once a step of a hero's grades; a drill
+// until every unit is at the last level; a gift while play gives one to a hero who takes it; and anything
+// else, which play can repeat, up to what a player may hold.
+Bounds deedTargets(Deed deed, QuestKind kind, const GoalReach& reach) {
     if (deed == Deed::kPromote)
-        return {1, std::min(kAmount.most, promotions(catalogue)),
-                "the grades that growth.json's /limits/maxGrade leaves above the heroes"};
+        return {1, std::min(kAmount.most, promotions(reach)),
+                "the grades that growth.json's /limits/maxGrade leaves above the heroes that play gives"};
     if (deed == Deed::kDrill)
-        return {1, std::min(kAmount.most, drills(catalogue)),
-                "the manuals of items.json that take every unit to growth.json's last level"};
+        return {1, std::min(kAmount.most, drills(reach)),
+                "the manuals that play gives, to take every unit to growth.json's last level"};
     if (deed == Deed::kGift)
-        return {1, std::min(kAmount.most, gifts(catalogue)),
-                "the gifts of growth.json that take every hero to its /limits/maxAffection"};
+        return {1, gifts(reach), "the gifts of growth.json that play gives to heroes who take them"};
     if (deed != Deed::kLogin) return kAmount;
     if (kind == QuestKind::kDaily) return {1, 1, "a login counted once a day"};
     return kind == QuestKind::kWeekly ? Bounds{1, 7, "a login counted once a day"} : kAmount;
@@ -241,11 +257,13 @@ Bounds readGoal(Quest& quest, const Field& goal, const GoalReach& reach) {
         {"stages", standing(stages, "the campaign stages of campaign.json")},
         {"floors", standing(floors, "the dungeon floors of campaign.json")},
         {"beacons", standing(beacons, "the stages of campaign.json that close a chapter")},
-        {"heroes", standing(heroes, "the heroes of heroes.json that a player can own")},
+        {"heroes", standing(heroes, "the heroes of heroes.json that play gives")},
         {"unitLevel", standing(unitLevel, "growth.json's /levelExp")},
-        {"soldierTier", standing(soldierTier, "the tiers of soldiers.json's /classes")},
+        {"soldierTier",
+         standing(soldierTier, "the tiers of the classes of soldiers.json that play's units reach")},
         {"skillLevel", standing(skillLevel, "growth.json's /skillUps")},
-        {"affection", standing(affection, "growth.json's /limits/maxAffection")},
+        {"affection",
+         standing(affection, "growth.json's /limits/maxAffection, for the heroes that play gives")},
         {"login", deed(Deed::kLogin)},
         {"fight", deed(Deed::kFight)},
         {"winStage", deed(Deed::kWinStage)},
@@ -263,7 +281,7 @@ Bounds readGoal(Quest& quest, const Field& goal, const GoalReach& reach) {
     const Goal read = goal.word<Goal>(goals);
     quest.deed = read.deed;
     quest.standing = read.standing;
-    if (!read.standing) return deedTargets(read.deed, quest.kind, reach.catalogue);
+    if (!read.standing) return deedTargets(read.deed, quest.kind, reach);
     return {1, std::min(kAmount.most, mostOf(read.standing, reach)), read.reach};
 }
 

@@ -10,11 +10,13 @@ namespace sixfold::server {
 struct Quest;
 struct Campaign;
 class Field;
+class PlayGives;
 
 // What the content lets a player reach, which bounds a quest's targets.
 struct GoalReach {
     const Catalogue& catalogue;
     const Campaign& campaign;
+    const PlayGives& gives;
 };
 
 // Sets what a quest measures from the name that the catalogue gives it; an unknown name is refused. Returns

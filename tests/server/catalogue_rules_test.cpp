@@ -5,9 +5,14 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <random>
+#include <set>
+#include <vector>
 
 #include "server/campaign.h"
 #include "server/catalogue.h"
+#include "server/lobby.h"
+#include "server/offers.h"
 #include "server/refusal.h"
 #include "server/unit_stats.h"
 #include "server/wallet.h"
@@ -327,13 +332,13 @@ TEST(CatalogueRulesTest, EachKindOfRuleStopsTheServerNamingTheFileTheFieldAndThe
          "player may hold at most 999999999"},
         {"sum of a kind", "lobby.json", "/coupons/SIXBANNERS/attachments/1", R"(["gold", 999999999])",
          "/coupons/SIXBANNERS is an object of 3 fields: the coupon's letter would bring a new player to "
-         "1000009999 of "
+         "1000020999 of "
          "gold: a player may hold at most 999999999"},
         {"reserved room", "summons.json", "/cards/0/drops/0",
          R"({"reward": ["equipment", 1011, 200], "perMillionEach": 3000})",
          "/cards/0/drops is a list of 16 values: one draw of them, counting a hero drawn again as its "
          "grade's "
-         "duplicate souls, would bring a new player to 203 pieces"},
+         "duplicate souls, would bring a new player to 204 pieces"},
         {"reserved room", "items.json", "/items/26/value", "200",
          "/chests/0/drops is a list of 3 values: the 200 chests that one item 53 opens, by its value in "
          "items.json, would bring a new player to 203 pieces",
@@ -356,9 +361,8 @@ TEST(CatalogueRulesTest, EachKindOfRuleStopsTheServerNamingTheFileTheFieldAndThe
          "/chains/16/steps/2/target is 1000000: it must be from 1 to 78, by the grades that growth.json's "
          "/limits/maxGrade leaves above the heroes"},
         {"quest out of reach", "quests.json", "/chains/19/steps/2/target", "999999999",
-         "/chains/19/steps/2/target is 999999999: it must be from 1 to 30325, by the manuals of items.json"},
-        {"quest out of reach", "quests.json", "/chains/4/steps/0/target", "999999999",
-         "/chains/4/steps/0/target is 999999999: it must be from 1 to 2400, by the gifts of growth.json"},
+         "/chains/19/steps/2/target is 999999999: it must be from 1 to 30325, by the manuals that play "
+         "gives"},
         {"quest out of reach", "quests.json", "/chains/0/steps/0/target", "2",
          "/chains/0/steps/0/target is 2: it must be 1, by a login counted once a day"},
         {"quest out of reach", "quests.json", "/chains/5/steps/0/target", "7",
@@ -395,6 +399,127 @@ TEST(CatalogueRulesTest, EachKindOfRuleStopsTheServerNamingTheFileTheFieldAndThe
     };
     for (const auto& [rule, file, from, to, error] : written)
         EXPECT_THAT(errorAfterTextEdit(file, from, to), HasSubstr(error)) << rule;
+}
+
+struct Edit {
+    std::string file, pointer, value;
+};
+
+// The start-up error of the shipped catalogue with each of `edits` made.
+std::string errorAfterEdits(const std::vector<Edit>& edits) {
+    EditedCatalogue catalogue(edits.front().file, edits.front().pointer, edits.front().value);
+    for (const auto& [file, pointer, value] : edits) catalogue.edit(file, pointer, value);
+    return startUpError(catalogue.path());
+}
+
+// The checks count what play does: a reward from the state that the catalogue puts a new player in, the first
+// letters and the uses of what they hold included; an item's use as a chest's draws are counted; and a
+// quest's target against what play can reach and give. Each row is refused now and started before, or the
+// other way round where the error is empty.
+TEST(CatalogueRulesTest, TheChecksCountWhatPlayDoes) {
+    const std::string unreadManual = R"({"id": 5, "kind": "manual", "price": 1, "value": 1})";
+    const struct {
+        const char* rule;
+        std::vector<Edit> edits;
+        std::string error;
+    } cases[] = {
+        // The new player holds 10,000 gold of the gifts and 10,000 of the first letter.
+        {"an item's use",
+         {{"items.json", "/items/24/value", "999999999"}},
+         "items.json: /items/24/value is 999999999: using one item 51 would bring a new player to 1000019999 "
+         "of "
+         "gold: a player may hold at most 999999999"},
+        {"an item's use",
+         {{"items.json", "/items/25/value", "999999999"}},
+         "items.json: /items/25/value is 999999999: using one item 52 would bring a new player to 1000000119 "
+         "of "
+         "stamina"},
+        // The pools are full at first look.
+        {"an item's use",
+         {{"items.json", "/items/28/value", "999999999"}},
+         "items.json: /items/28/value is 999999999: using one item 55 would bring a new player to 1000000998 "
+         "free "
+         "summons"},
+        // The first letter brings 600 runes to the gifts' 600.
+        {"the first letters",
+         {{"lobby.json", "/goods/4/contents/0", R"(["runes", 999999000])"}},
+         "lobby.json: /goods/4/contents is a list of 1 value: the contents would bring a new player to "
+         "1000000200 "
+         "of runes"},
+        // The second letter's two stamina potions are drunk: 60 on the full 120.
+        {"the items held, used",
+         {{"lobby.json", "/goods/4/contents/0", R"(["stamina", 999999850])"}},
+         "lobby.json: /goods/4/contents is a list of 1 value: the contents would bring a new player to "
+         "1000000030 of stamina"},
+        // What a claim cannot give waits in a letter that the new player could not receive.
+        {"a quest's rewards",
+         {{"quests.json", "/chains/0/steps/0/rewards/0", R"(["gold", 999980000])"}},
+         "quests.json: /chains/0/steps/0/rewards is a list of 2 values: the step's rewards would bring a new "
+         "player to 1000001000 of gold"},
+        {"a win's rewards",
+         {{"campaign.json", "/chapters/0/firstWins/1", R"(["gold", 999990000])"}},
+         "campaign.json: /chapters/0/firstWins/1 is [\"gold\",999990000]: the first win would bring a new "
+         "player "
+         "to 1000011000 of gold"},
+        // Three times at the hardest of the three difficulties, on the new player's 1,200 runes.
+        {"a win's rewards",
+         {{"campaign.json", "/rankReward", R"(["runes", 333333333])"}},
+         "campaign.json: /rankReward is [\"runes\",333333333]: the reward at the hardest difficulty would "
+         "bring a "
+         "new player to 1000001199 of runes"},
+        // The second letter's chest, opened, leaves too little room for another: 3 pieces, 100 and 100.
+        {"the chests held, opened",
+         {{"summons.json", "/chests/0/drops/0",
+           R"({"reward": ["equipment", 1011, 100], "perMillionEach": 1})"}},
+         "summons.json: /chests/0/drops is a list of 3 values: opening one item 53 would bring a new player "
+         "to "
+         "203 pieces"},
+        // Only the enemy's troops are of that class.
+        {"what no unit reaches",
+         {{"soldiers.json", "/classes/21/tier", "9"}, {"quests.json", "/chains/15/steps/2/target", "9"}},
+         "quests.json: /chains/15/steps/2/target is 9: it must be from 1 to 4, by the tiers of the classes"},
+        // A manual that nothing gives is never read.
+        {"what play never gives",
+         {{"items.json", "/items/32", unreadManual}, {"quests.json", "/chains/19/steps/2/target", "1000000"}},
+         "quests.json: /chains/19/steps/2/target is 1000000: it must be from 1 to 30325, by the manuals that "
+         "play gives"},
+        {"a week of claims",
+         {{"quests.json", "/chains/10/steps/0/target", "50"}},
+         "quests.json: /chains/10/steps/0/target is 50: it must be from 1 to 49, the daily quests that can "
+         "be "
+         "claimed in its week"},
+        // Routs take affection, and gifts raise it again without end.
+        {"gifts after routs", {{"quests.json", "/chains/4/steps/0/target", "2401"}}, ""},
+        {"gifts after routs",
+         {{"quests.json", "/chains/22/goal", R"("gift")"},
+          {"quests.json", "/chains/22/steps/2/target", "999999999"}},
+         ""},
+        // The seven daily quests, the claims' own among them, seven days over.
+        {"a week of claims", {{"quests.json", "/chains/10/steps/0/target", "49"}}, ""},
+        // The second step counts the first one's claim.
+        {"a day of claims",
+         {{"quests.json", "/chains/5/steps",
+           R"([{"target": 4, "rewards": [["gold", 1]]}, {"target": 7, "rewards": [["gold", 1]]}])"}},
+         ""},
+        {"a day of claims",
+         {{"quests.json", "/chains/26",
+           R"({"id": 7, "kind": "daily", "goal": "claimDailyQuest", "steps": [{"target": 7, "rewards": [["gold", 1]]}]})"}},
+         ""},
+        // Each waits for the other's claim, so neither is ever claimed.
+        {"a day of claims",
+         {{"quests.json", "/chains/5/steps/0/target", "7"},
+          {"quests.json", "/chains/26",
+           R"({"id": 7, "kind": "daily", "goal": "claimDailyQuest", "steps": [{"target": 7, "rewards": [["gold", 1]]}]})"}},
+         "quests.json: /chains/5/steps/0/target is 7: it must be from 1 to 6, the daily quests that can be "
+         "claimed in its day before it"},
+    };
+    for (const auto& [rule, edits, error] : cases) {
+        const std::string refusal = errorAfterEdits(edits);
+        if (error.empty())
+            EXPECT_EQ(refusal, "") << rule;
+        else
+            EXPECT_THAT(refusal, HasSubstr(error)) << rule;
+    }
 }
 
 // Each field of the shipped catalogue is read under a rule: a value of the wrong kind, or past any field,
@@ -479,11 +604,113 @@ TEST_F(CataloguePlayTest, ADrawKeepsRoomForTheMostPiecesThatItCanBring) {
     }
 }
 
+// A lost battle gives a quarter of the stage's experience, which is worked out past an int's range.
+TEST_F(CataloguePlayTest, ALossGivesItsShareOfTheMostExperience) {
+    const EditedCatalogue edited("campaign.json", "/difficulties/0/exp", "[999999999]");
+    restart(edited.path());
+    join("loser");
+    ASSERT_EQ(code("0910_play_start.php", {{"sIdx", 1}}), 0);
+    Form report{{"sIdx", 1}, {"win", 0}};
+    int place = 0;
+    for (const int unit : player().battle.units) {
+        report.set({fmt::format("uIdx{}", place), unit}).set({fmt::format("uState{}", place), 4});
+        ++place;
+    }
+    const nlohmann::json reply = call("0920_play_end.php", report);
+    ASSERT_EQ(codeOf(reply), 0);
+    ASSERT_FALSE(reply["unit"].empty());
+    for (const nlohmann::json& unit : reply["unit"]) EXPECT_EQ(unit["pExp"], 249'999'999);
+}
+
+// One amount of the shipped catalogue, given a value at random: either the server refuses to start, naming
+// the file, the field and the rule, or a new player can receive the first letters and, from there, use one
+// of each item, buy each of the goods, redeem the coupon and summon on each card, and nothing of it is
+// refused for passing what a player may hold or what the armoury holds, or for a result that the record's
+// check refuses.
+TEST_F(CataloguePlayTest, AnAmountEditedAtRandomIsRefusedByNameOrPlays) {
+    const std::vector<std::pair<std::string, std::string>> amounts = {
+        {"items.json", "/items/24/value"},
+        {"items.json", "/items/25/value"},
+        {"items.json", "/items/28/value"},
+        {"lobby.json", "/newPlayer/gifts/1/1"},
+        {"lobby.json", "/newPlayer/gifts/13/2"},
+        {"lobby.json", "/newPlayer/letters/0/attachments/1/1"},
+        {"lobby.json", "/newPlayer/letters/0/attachments/2/1"},
+        {"lobby.json", "/newPlayer/letters/0/attachments/4/2"},
+        {"lobby.json", "/newPlayer/letters/1/attachments/2/2"},
+        {"lobby.json", "/coupons/SIXBANNERS/attachments/1/1"},
+        {"lobby.json", "/goods/0/contents/0/1"},
+        {"lobby.json", "/goods/2/contents/0/2"},
+        {"lobby.json", "/goods/7/contents/0/2"},
+        {"summons.json", "/cards/0/epicSouls"},
+        {"summons.json", "/cards/1/epicSouls"},
+    };
+    const std::set<int> neverInPlay{91033, kArmouryFull, kTooMuchToHold};
+    std::mt19937 random(35);
+    // Half of them near the most, within what the other rewards add to it.
+    const auto anyValue = [&]() -> std::int64_t {
+        switch (random() % 4) {
+            case 0:
+            case 1: return kMostHeld - random() % 20'000;
+            case 2: return 1 + random() % kMostHeld;
+            default: return 1 + random() % 1000;
+        }
+    };
+    for (int round = 0; round < 32; ++round) {
+        const auto& [file, pointer] = amounts[random() % amounts.size()];
+        const std::string value = std::to_string(anyValue());
+        SCOPED_TRACE(fmt::format("{} {} {}", file, pointer, value));
+        const EditedCatalogue edited(file, pointer, value);
+        if (const std::string error = startUpError(edited.path()); !error.empty()) {
+            EXPECT_THAT(error, testing::MatchesRegex("[a-z]+\\.json: /[^ ]* is .+: .+"));
+            continue;
+        }
+        restart(edited.path());
+        join(fmt::format("player{}", round));
+        EXPECT_EQ(code("0412_main_post_receive_all.php"), 0);
+        EXPECT_TRUE(player().posts.empty());
+        const Player start = player();
+        const auto fromStart = [&](const std::function<void(Player&)>& change = {}) {
+            edit([&](Player& player) {
+                player = start;
+                if (change) change(player);
+            });
+        };
+        const auto expectPlays = [&](std::string_view endpoint, const Form& form, int id = 0) {
+            EXPECT_EQ(neverInPlay.count(code(endpoint, form)), 0u) << endpoint << " " << id;
+        };
+        for (const ItemDef& item : server->catalogue().items) {
+            if (item.use == ItemUse::kNothing) continue;
+            fromStart([&](Player& player) { ++player.items[item.id]; });
+            expectPlays("0801_item_use.php", {{"iIdx", item.id}, {"iCnt", 1}}, item.id);
+        }
+        for (const Goods& goods : server->lobby().goods) {
+            fromStart();
+            expectPlays("0421_main_cShop_buy.php", {{"gIdx", goods.id}, {"bType", 0}}, goods.id);
+        }
+        fromStart();
+        expectPlays("0430_main_coupon.php", {{"coupon", "SIXBANNERS"}});
+        expectPlays("0412_main_post_receive_all.php", {});
+        EXPECT_TRUE(player().posts.empty());
+        const Offers offers =
+            Offers::load(edited.path(), server->catalogue(), server->campaign(), server->lobby());
+        for (const SummonCard& card : offers.summons) {
+            for (const int order : {0, 1}) {
+                fromStart();
+                expectPlays("0710_summon_result.php", {{"sIdx", card.id}, {"order", order}, {"type", 0}},
+                            card.id);
+            }
+        }
+    }
+}
+
 // A unit saved under a longer table of levels than the catalogue now has is taken at the last level.
 TEST_F(CataloguePlayTest, AUnitAboveTheLastLevelIsTakenAtTheLast) {
     EditedCatalogue edited("growth.json", "/levelExp", "[100, 135, 180, 235, 300, 375, 460, 555, 660, 775]");
-    // The quest of unit levels would ask for levels that the shorter table does not have.
+    // The quest of unit levels would ask for levels that the shorter table does not have, and the quest of
+    // soldier tiers for a class change at level 30.
     edited.edit("quests.json", "/chains/14/goal", R"("fight")");
+    edited.edit("quests.json", "/chains/15/goal", R"("fight")");
     restart(edited.path());
     int unit = kNone;
     edit([&](Player& player) {
@@ -520,7 +747,8 @@ TEST(CatalogueRulesTest, ACurveRunsBetweenItsPointsHoweverFarApartTheyAre) {
     const EditedCatalogue edited("campaign.json", "/difficulties/0/gold", "[0, 999999999]");
     const Catalogue catalogue = Catalogue::load(edited.path());
     int before = 0;
-    for (const Stage& stage : loadCampaign(edited.path(), catalogue).stages) {
+    for (const Stage& stage :
+         loadCampaign(edited.path(), catalogue, loadLobby(edited.path(), catalogue).newPlayer).stages) {
         if (stage.dungeon != 0 || stage.difficulty != 0) continue;
         EXPECT_GE(stage.gold, before) << stage.id;
         before = stage.gold;

@@ -3,6 +3,8 @@
 #include "server/campaign.h"
 #include "server/json_file.h"
 #include "server/lobby.h"
+#include "server/offers.h"
+#include "server/play_gives.h"
 #include "server/rewards.h"
 #include "tests/server/fixture.h"
 
@@ -86,6 +88,21 @@ TEST_F(ContentTest, TheCampaignNamesOnlyWhatExists) {
         if (stage.firstWinReward) expectReward(*stage.firstWinReward);
         EXPECT_LE(stage.enemies.size(), 12);
     }
+}
+
+// A hero, a gift or a manual that play never gives would be content nobody meets, and would lower what the
+// quests' targets may ask for.
+TEST_F(ContentTest, PlayGivesEveryHeroGiftAndManual) {
+    const Catalogue& catalogue = server->catalogue();
+    const Offers offers = Offers::load(catalogueFolder(), catalogue, server->campaign(), server->lobby());
+    std::vector<std::vector<Reward>> questRewards;
+    for (const Quest& quest : offers.quests) questRewards.push_back(quest.rewards);
+    const PlayGives gives(catalogue, server->campaign(), server->lobby(), offers, questRewards);
+    for (const HeroDef& hero : catalogue.heroes)
+        EXPECT_EQ(gives.heroes().contains(hero.id), hero.playable()) << "hero " << hero.id;
+    for (const Gift& gift : catalogue.gifts) EXPECT_TRUE(gives.gives(RewardType::kItem, gift.id)) << gift.id;
+    EXPECT_EQ(gives.items(ItemKind::kManual).size(),
+              std::ranges::count(catalogue.items, ItemKind::kManual, &ItemDef::kind));
 }
 
 }  // namespace

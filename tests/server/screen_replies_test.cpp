@@ -113,8 +113,7 @@ TEST_F(ScreenRepliesTest, NameOnlyTextsThatExist) {
             for (const int text : {row.nameText(), row.exText()}) EXPECT_TRUE(texts.contains(text)) << text;
     };
     const Catalogue& catalogue = server->catalogue();
-    const Offers offers =
-        Offers::load(catalogueFolder(), catalogue, server->campaign(), server->lobby().newPlayer);
+    const Offers offers = Offers::load(catalogueFolder(), catalogue, server->campaign(), server->lobby());
     check(catalogue.heroes);
     check(catalogue.skills);
     check(catalogue.soldierTypes);

@@ -180,7 +180,7 @@ TEST_F(SummonTest, ALimitedCardGivesWayToTheNext) {
 
 TEST_F(SummonTest, DrawsFollowTheRatesOnShow) {
     const Offers offers =
-        Offers::load(catalogueFolder(), server->catalogue(), server->campaign(), server->lobby().newPlayer);
+        Offers::load(catalogueFolder(), server->catalogue(), server->campaign(), server->lobby());
     for (const SummonCard& card : offers.summons) {
         const auto add = [](int sum, const DropTable::Line& line) { return sum + line.perMillion; };
         EXPECT_EQ(std::accumulate(card.drops.lines.begin(), card.drops.lines.end(), 0, add), 1'000'000)
