@@ -199,11 +199,11 @@ std::vector<Rule> rules() {
              return head("Content-Length: 99999999999999999999\r\n") + form;
          },
          413},
-        {"an unknown coding",
+        {"a coding that is not chunked, alone",
          [&](const string& form, const string&) {
              return head("Transfer-Encoding: xchunked\r\n") + inChunks(form);
          },
-         501},
+         400},
         {"an unknown coding beside a length",
          [&](const string& form, const string& hidden) {
              return head("Transfer-Encoding: xchunked\r\n" + sized(form.size())) + form + hidden;
@@ -214,11 +214,11 @@ std::vector<Rule> rules() {
              return head("Transfer-Encoding: chunked, identity\r\n") + inChunks(form);
          },
          400},
-        {"codings on two lines",
+        {"an unknown coding before chunked, on two lines",
          [&](const string& form, const string&) {
              return head("Transfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n") + inChunks(form);
          },
-         400},
+         501},
         {"chunked on two lines",
          [&](const string& form, const string&) {
              return head("Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n") + inChunks(form);
@@ -613,7 +613,21 @@ TEST(RequestHeadCheckTest, EachRuleOfTheSyntaxHasItsVerdict) {
         {"GET / HTTP/1.1\r\nHost: a\r\nContent-Length:\r\n\r\n", 400},
         {"GET / HTTP/1.1\r\nHost: a\r\nTRANSFER-ENCODING: Chunked\r\n\r\n", 0},
         {"GET / HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked;a=1\r\n\r\n", 400},
-        {"GET / HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: gzip\r\n\r\n", 501},
+        // Chunked must be the final coding, and only once; one before it that is not known is not implemented.
+        {"GET / HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: gzip\r\n\r\n", 400},
+        {"GET / HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked, gzip\r\n\r\n", 400},
+        {"GET / HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: gzip, chunked\r\n\r\n", 501},
+        {"GET / HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: GZIP;level=1 ,Chunked\r\n\r\n", 501},
+        {"GET / HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked, chunked\r\n\r\n", 400},
+        {"GET / HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: g(z, chunked\r\n\r\n", 400},
+        {"GET / HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: , chunked\r\n\r\n", 400},
+        // An absolute-form target's authority is held to Host's rules; Expect knows only 100-continue.
+        {"GET https://a:1/b HTTP/1.1\r\nHost: a\r\n\r\n", 0},
+        {"GET https:///b HTTP/1.1\r\nHost: a\r\n\r\n", 400},
+        {"GET http://u@a/b HTTP/1.1\r\nHost: a\r\n\r\n", 400},
+        {"GET http://a:b/ HTTP/1.1\r\nHost: a\r\n\r\n", 400},
+        {"GET / HTTP/1.1\r\nHost: a\r\nExpect: 100-CONTINUE\r\n\r\n", 0},
+        {"GET / HTTP/1.1\r\nHost: a\r\nExpect: 200-ok\r\n\r\n", 417},
         {"GET / HTTP/1.1\r\nHost: a\r\nTransfer-Encoding:\r\n\r\n", 400},
         // The same field twice in another case, and an empty member of a list.
         {"GET / HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\ncontent-length: 5\r\n\r\n", 400},
