@@ -1,6 +1,7 @@
-// Every rule of a request's head, broken as a hostile client would over a real connection, and the framings
-// that HTTP allows, kept. Each request changes the name of an account of its own, and the request hidden in
-// its body gives that account another name, so that the saved record shows what ran.
+// Every rule of a request's head and framing, broken as a hostile client would over a real connection, and
+// the framings that HTTP allows, each sent with every method to a target inside the game's route and one
+// outside it. Each case has an account of its own: the request hidden in its body gives that account one
+// name, and the request pipelined after it another, so that the saved record shows what ran.
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <csignal>
 #include <functional>
+#include <random>
 #include <thread>
 
 #include "server/local_server.h"
@@ -16,6 +18,7 @@
 #include "tests/server/fixture.h"
 #include "tests/server/held_turn.h"
 #include "tests/server/tls_session.h"
+#include "tests/server/wire.h"
 
 namespace sixfold::server {
 namespace {
@@ -25,19 +28,37 @@ using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr Seconds kStart = 20'458 * kDay;
-constexpr std::string_view kTarget = "/02_qx/1000_sv/0440_main_change_name.php";
-constexpr std::string_view kFormType = "Content-Type: application/x-www-form-urlencoded\r\n";
-constexpr int kNameChanged = 91179;
+constexpr std::string_view kTarget = kNameChangeTarget;
+constexpr std::string_view kElsewhere = "/elsewhere";
+constexpr const char* kMethods[] = {"GET", "HEAD", "OPTIONS", "TRACE", "POST", "PUT", "DELETE"};
 
-// The form of a name change of `login`'s account.
-std::string nameChange(const std::string& login, const std::string& name) {
-    return fmt::format("lType=-1&pId=&vType=0&id={}&pass=secret123&name={}", login, name);
+// A request line's method and target.
+struct Start {
+    std::string method;
+    std::string target;
+
+    bool inRoute() const { return target == kTarget; }
+    // Short, as the names made from it must be.
+    std::string tag() const { return method.substr(0, 3) + (inRoute() ? "i" : "o"); }
+};
+
+// Every method, to each target.
+std::vector<Start> starts() {
+    std::vector<Start> all;
+    for (const char* method : kMethods) {
+        for (const std::string_view target : {kTarget, kElsewhere}) all.push_back({method, std::string(target)});
+    }
+    return all;
 }
 
 // A head with the fields that every request of the game's client has, and `fields`.
+std::string head(const Start& at, std::string_view fields, std::string_view version = "HTTP/1.1") {
+    return fmt::format("{} {} {}\r\nHost: 127.0.0.1\r\n{}{}\r\n", at.method, at.target, version, kFormType,
+                       fields);
+}
+
 std::string head(std::string_view fields, std::string_view version = "HTTP/1.1") {
-    return fmt::format("POST {} {}\r\nHost: 127.0.0.1\r\n{}{}\r\n", kTarget, version, kFormType, fields);
+    return head({"POST", std::string(kTarget)}, fields, version);
 }
 
 std::string withLength(const std::string& body) {
@@ -48,8 +69,8 @@ std::string inChunks(std::string_view body, std::string_view end = "0\r\n\r\n") 
     return fmt::format("{:x}\r\n{}\r\n{}", body.size(), body, end);
 }
 
-std::string chunkedHead(std::string_view more = "") {
-    return head(fmt::format("{}Transfer-Encoding: chunked\r\n", more));
+std::string chunkedHead(const Start& at, std::string_view more = "") {
+    return head(at, fmt::format("{}Transfer-Encoding: chunked\r\n", more));
 }
 
 std::string times(std::string_view text, std::size_t count) {
@@ -58,329 +79,400 @@ std::string times(std::string_view text, std::size_t count) {
     return repeated;
 }
 
-std::size_t countOf(std::string_view text, std::string_view part) {
-    std::size_t found = 0;
-    for (auto at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++found;
-    return found;
-}
-
-// What the server made of some bytes: its replies, as they came, and whether it hung up.
-struct Outcome {
-    std::string replies;
-    bool ended = false;
-
-    // The final replies' statuses, in turn: an interim 100 is not one.
-    std::vector<int> statuses() const {
-        std::vector<int> found;
-        for (auto at = replies.find("HTTP/1.1 "); at != replies.npos;
-             at = replies.find("HTTP/1.1 ", at + 1)) {
-            const int status = std::stoi(replies.substr(at + 9, 3));
-            if (status != 100) found.push_back(status);
-        }
-        return found;
-    }
-    bool asksToClose() const { return replies.find("\r\nConnection: close\r\n") != replies.npos; }
-};
-
 // What ran, as the record shows it: the name that `login`'s account ends with.
 std::string whatRan(const std::string& name, const std::string& login) {
     if (name.empty()) return "nothing ran";
     if (name == login + "h") return "THE HIDDEN REQUEST RAN";
+    if (name == login + "p") return "the pipelined request ran";
     return "the request ran";
 }
 
-std::string describe(const Outcome& outcome, const std::string& ran) {
-    std::string statuses;
-    for (const int status : outcome.statuses()) statuses += fmt::format("{} ", status);
-    return fmt::format("replies: {}{}; {}; {}", statuses.empty() ? "none " : statuses,
-                       outcome.asksToClose() ? "Connection: close" : "no Connection: close",
-                       outcome.ended ? "hung up" : "left open", ran);
+// A request hidden in another's body. Its form names the name first: should the body that hides it be read as
+// a form itself, the name's field is lost in what comes before it, and no name is changed.
+std::string hiddenChange(const std::string& login) {
+    const std::string form = fmt::format("name={}h&lType=1&pId={}&vType=0", login, login);
+    return head(fmt::format("Content-Length: {}\r\n", form.size())) + form;
 }
 
-class RequestHeadTest : public testing::Test {
-protected:
-    ~RequestHeadTest() override { SSL_CTX_free(tlsContext_); }
-
-    void join(const std::string& login) {
-        const std::string form = "lType=-1&pId=&vType=0&id=" + login + "&pass=secret123&pass2=secret123";
-        ASSERT_EQ(codeOf(nlohmann::json::parse(server_->game().handleBody("0120_title_Join.php", form))),
-                  91029);
-    }
-
-    // Sends `bytes` on a connection of their own, and takes what comes back until the server hangs up, or has
-    // replied `replies` times and sent nothing more for a while.
-    Outcome exchange(std::string_view bytes, std::size_t replies = 1) {
-        TlsSession session(tlsContext_, server_->port());
-        session.send(bytes);
-        Outcome outcome;
-        auto quietSince = steady_clock::now();
-        for (const auto end = steady_clock::now() + 3s; session.open && steady_clock::now() < end;) {
-            const std::string more = session.receive(20ms);
-            outcome.replies += more;
-            if (!more.empty()) quietSince = steady_clock::now();
-            if (outcome.statuses().size() >= replies && steady_clock::now() - quietSince > 200ms) break;
-        }
-        outcome.ended = !session.open;
-        return outcome;
-    }
-
-    // The saved names of these accounts, once the server has stopped.
-    std::vector<std::string> namesOf(const std::vector<std::string>& logins) {
-        server_.reset();
-        GameServer saves({.dataDir = folder_.path(), .catalogueDir = catalogueFolder()});
-        std::vector<std::string> names;
-        for (const std::string& login : logins)
-            saves.withPlayer(ownAccount(login, "secret123"),
-                             [&](const Player& player) { names.push_back(player.name); });
-        return names;
-    }
-
-    ScratchFolder folder_;
-    HeldTurn turn_{kStart};
-    std::optional<LocalServer> server_{
-        std::in_place,
-        ServerOptions{.dataDir = folder_.path(), .catalogueDir = catalogueFolder(), .clock = turn_.clock()}};
-    SSL_CTX* tlsContext_ = SSL_CTX_new(TLS_client_method());
-};
+// The request pipelined after one case: the connection's last, if it is read at all.
+std::string pipelinedChange(const std::string& login) {
+    return nameChangeRequest(login, login + "p", "Connection: close\r\n");
+}
 
 // A rule, and bytes that break it: made from the form of the request's own change and a whole request that
 // a misreading would find in its body.
 struct Rule {
     const char* name;
-    std::function<std::string(const std::string& form, const std::string& hidden)> bytes;
+    std::function<std::string(const Start& at, const std::string& form, const std::string& hidden)> bytes;
     int status;
 };
 
-std::vector<Rule> rules() {
+std::vector<Rule> refusals() {
     using std::string;
     const auto sized = [](std::size_t size) { return fmt::format("Content-Length: {}\r\n", size); };
     return {
         {"Transfer-Encoding before Content-Length",
-         [&](const string& form, const string& hidden) {
-             return head("Transfer-Encoding: chunked\r\n" + sized(inChunks(form).size() + hidden.size())) +
+         [&](const Start& at, const string& form, const string& hidden) {
+             return head(at, "Transfer-Encoding: chunked\r\n" + sized(inChunks(form).size() + hidden.size())) +
                     inChunks(form) + hidden;
          },
          400},
         {"Content-Length before Transfer-Encoding",
-         [&](const string& form, const string& hidden) {
-             return head(sized(inChunks(form).size() + hidden.size()) + "Transfer-Encoding: chunked\r\n") +
+         [&](const Start& at, const string& form, const string& hidden) {
+             return head(at, sized(inChunks(form).size() + hidden.size()) + "Transfer-Encoding: chunked\r\n") +
                     inChunks(form) + hidden;
          },
          400},
         {"two lengths",
-         [&](const string& form, const string& hidden) {
-             return head(sized(form.size()) + sized(form.size() + hidden.size())) + form + hidden;
+         [&](const Start& at, const string& form, const string& hidden) {
+             return head(at, sized(form.size()) + sized(form.size() + hidden.size())) + form + hidden;
          },
          400},
         {"a list of lengths",
-         [&](const string& form, const string& hidden) {
-             return head(
-                        fmt::format("Content-Length: {}, {}\r\n", form.size(), form.size() + hidden.size())) +
+         [&](const Start& at, const string& form, const string& hidden) {
+             return head(at, fmt::format("Content-Length: {}, {}\r\n", form.size(), form.size() + hidden.size())) +
                     form + hidden;
          },
          400},
         {"the same length twice",
-         [&](const string& form, const string&) {
-             return head(sized(form.size()) + sized(form.size())) + form;
+         [&](const Start& at, const string& form, const string&) {
+             return head(at, sized(form.size()) + sized(form.size())) + form;
          },
          400},
         {"a length with a letter after it",
-         [&](const string& form, const string& hidden) {
-             return head(fmt::format("Content-Length: {}x\r\n", form.size())) + form + hidden;
+         [&](const Start& at, const string& form, const string& hidden) {
+             return head(at, fmt::format("Content-Length: {}x\r\n", form.size())) + form + hidden;
          },
          400},
         {"a length with a sign",
-         [&](const string& form, const string&) {
-             return head(fmt::format("Content-Length: +{}\r\n", form.size())) + form;
+         [&](const Start& at, const string& form, const string&) {
+             return head(at, fmt::format("Content-Length: +{}\r\n", form.size())) + form;
          },
          400},
         {"a length past 64 bits",
-         [&](const string& form, const string&) {
-             return head("Content-Length: 99999999999999999999\r\n") + form;
+         [&](const Start& at, const string& form, const string&) {
+             return head(at, "Content-Length: 99999999999999999999\r\n") + form;
          },
          413},
         {"a coding that is not chunked, alone",
-         [&](const string& form, const string&) {
-             return head("Transfer-Encoding: xchunked\r\n") + inChunks(form);
+         [&](const Start& at, const string& form, const string&) {
+             return head(at, "Transfer-Encoding: xchunked\r\n") + inChunks(form);
          },
          400},
         {"an unknown coding beside a length",
-         [&](const string& form, const string& hidden) {
-             return head("Transfer-Encoding: xchunked\r\n" + sized(form.size())) + form + hidden;
+         [&](const Start& at, const string& form, const string& hidden) {
+             return head(at, "Transfer-Encoding: xchunked\r\n" + sized(form.size())) + form + hidden;
          },
          400},
         {"a list of codings",
-         [&](const string& form, const string&) {
-             return head("Transfer-Encoding: chunked, identity\r\n") + inChunks(form);
+         [&](const Start& at, const string& form, const string&) {
+             return head(at, "Transfer-Encoding: chunked, identity\r\n") + inChunks(form);
          },
          400},
         {"an unknown coding before chunked, on two lines",
-         [&](const string& form, const string&) {
-             return head("Transfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n") + inChunks(form);
+         [&](const Start& at, const string& form, const string&) {
+             return head(at, "Transfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n") + inChunks(form);
          },
          501},
         {"chunked on two lines",
-         [&](const string& form, const string&) {
-             return head("Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n") + inChunks(form);
+         [&](const Start& at, const string& form, const string&) {
+             return head(at, "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n") + inChunks(form);
          },
          400},
         {"chunks in HTTP/1.0",
-         [&](const string& form, const string&) {
-             return head("Transfer-Encoding: chunked\r\n", "HTTP/1.0") + inChunks(form);
+         [&](const Start& at, const string& form, const string&) {
+             return head(at, "Transfer-Encoding: chunked\r\n", "HTTP/1.0") + inChunks(form);
          },
          400},
         {"whitespace before a colon",
-         [&](const string& form, const string&) {
-             return head(fmt::format("Content-Length : {}\r\n", form.size())) + form;
+         [&](const Start& at, const string& form, const string&) {
+             return head(at, fmt::format("Content-Length : {}\r\n", form.size())) + form;
          },
          400},
         {"a folded field",
-         [&](const string& form, const string&) {
-             return head("Transfer-Encoding:\r\n chunked\r\n") + inChunks(form);
+         [&](const Start& at, const string& form, const string&) {
+             return head(at, "Transfer-Encoding:\r\n chunked\r\n") + inChunks(form);
          },
          400},
         {"a field name that is not a token",
-         [&](const string& form, const string&) {
-             return head("X-Note(1): a\r\n" + sized(form.size())) + form;
+         [&](const Start& at, const string& form, const string&) {
+             return head(at, "X-Note(1): a\r\n" + sized(form.size())) + form;
          },
          400},
         {"a CR in a value",
-         [&](const string& form, const string&) {
-             return head("X-Note: a\rb\r\n" + sized(form.size())) + form;
+         [&](const Start& at, const string& form, const string&) {
+             return head(at, "X-Note: a\rb\r\n" + sized(form.size())) + form;
          },
          400},
         {"a NUL in a value",
-         [&](const string& form, const string&) {
-             return head(string("X-Note: a\0b\r\n", 13) + sized(form.size())) + form;
+         [&](const Start& at, const string& form, const string&) {
+             return head(at, string("X-Note: a\0b\r\n", 13) + sized(form.size())) + form;
          },
          400},
         {"bare LF line ends",
-         [&](const string& form, const string& hidden) {
+         [&](const Start& at, const string& form, const string& hidden) {
              return fmt::format(
-                        "POST {} HTTP/1.1\nHost: 127.0.0.1\nContent-Type: "
+                        "{} {} HTTP/1.1\nHost: 127.0.0.1\nContent-Type: "
                         "application/x-www-form-urlencoded\nContent-Length: {}\n\n",
-                        kTarget, form.size() + hidden.size()) +
+                        at.method, at.target, form.size() + hidden.size()) +
                     form + hidden;
          },
          400},
         {"one bare LF",
-         [&](const string& form, const string&) { return head("X-Note: a\n" + sized(form.size())) + form; },
+         [&](const Start& at, const string& form, const string&) { return head(at, "X-Note: a\n" + sized(form.size())) + form; },
          400},
         {"no Host",
-         [&](const string& form, const string&) {
-             return fmt::format("POST {} HTTP/1.1\r\n{}{}\r\n", kTarget, kFormType, sized(form.size())) +
+         [&](const Start& at, const string& form, const string&) {
+             return fmt::format("{} {} HTTP/1.1\r\n{}{}\r\n", at.method, at.target, kFormType, sized(form.size())) +
                     form;
          },
          400},
         {"two Hosts",
-         [&](const string& form, const string&) {
-             return head("Host: 127.0.0.1\r\n" + sized(form.size())) + form;
+         [&](const Start& at, const string& form, const string&) {
+             return head(at, "Host: 127.0.0.1\r\n" + sized(form.size())) + form;
          },
          400},
         {"a Host that is no host",
-         [&](const string& form, const string&) {
-             return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1/x\r\n{}{}\r\n", kTarget, kFormType,
+         [&](const Start& at, const string& form, const string&) {
+             return fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1/x\r\n{}{}\r\n", at.method, at.target, kFormType,
                                 sized(form.size())) +
                     form;
          },
          400},
         {"two spaces in the request line",
-         [&](const string& form, const string&) {
-             return fmt::format("POST  {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}{}\r\n", kTarget, kFormType,
+         [&](const Start& at, const string& form, const string&) {
+             return fmt::format("{}  {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}{}\r\n", at.method, at.target, kFormType,
                                 sized(form.size())) +
                     form;
          },
          400},
         {"an unknown version",
-         [&](const string& form, const string&) { return head(sized(form.size()), "HTTP/2.0") + form; }, 505},
+         [&](const Start& at, const string& form, const string&) { return head(at, sized(form.size()), "HTTP/2.0") + form; }, 505},
         {"a request line past its bound",
-         [&](const string& form, const string&) {
-             return fmt::format("POST {}?{} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}{}\r\n", kTarget,
+         [&](const Start& at, const string& form, const string&) {
+             return fmt::format("{} {}?{} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}{}\r\n", at.method, at.target,
                                 string(100'000, 'x'), kFormType, sized(form.size())) +
                     form;
          },
          414},
         {"a field line of 100 KB",
-         [&](const string& form, const string&) {
-             return head("X-Pad: " + string(100'000, 'x') + "\r\n" + sized(form.size())) + form;
+         [&](const Start& at, const string& form, const string&) {
+             return head(at, "X-Pad: " + string(100'000, 'x') + "\r\n" + sized(form.size())) + form;
          },
          431},
         {"a field line of 30 KB",
-         [&](const string& form, const string&) {
-             return head("X-Pad: " + string(30'000, 'x') + "\r\n" + sized(form.size())) + form;
+         [&](const Start& at, const string& form, const string&) {
+             return head(at, "X-Pad: " + string(30'000, 'x') + "\r\n" + sized(form.size())) + form;
          },
          431},
         {"10,000 fields",
-         [&](const string& form, const string&) {
-             return head(times("X-N: 1\r\n", 10'000) + sized(form.size())) + form;
+         [&](const Start& at, const string& form, const string&) {
+             return head(at, times("X-N: 1\r\n", 10'000) + sized(form.size())) + form;
          },
          431},
         {"a head past its bound",
-         [&](const string& form, const string&) {
-             return head(times("X-Pad: " + string(250, 'x') + "\r\n", 40) + sized(form.size())) + form;
+         [&](const Start& at, const string& form, const string&) {
+             return head(at, times("X-Pad: " + string(250, 'x') + "\r\n", 40) + sized(form.size())) + form;
          },
          431},
         {"whitespace after a chunk size",
-         [&](const string& form, const string& hidden) {
-             return chunkedHead() + fmt::format("{:x} \r\n{}\r\n0\r\n\r\n", form.size(), form) + hidden;
+         [&](const Start& at, const string& form, const string& hidden) {
+             return chunkedHead(at) + fmt::format("{:x} \r\n{}\r\n0\r\n\r\n", form.size(), form) + hidden;
          },
          400},
         {"a chunk size past 64 bits",
-         [&](const string& form, const string& hidden) {
-             return chunkedHead() + fmt::format("1{:016x}\r\n{}\r\n0\r\n\r\n", form.size(), form) + hidden;
+         [&](const Start& at, const string& form, const string& hidden) {
+             return chunkedHead(at) + fmt::format("1{:016x}\r\n{}\r\n0\r\n\r\n", form.size(), form) + hidden;
          },
          400},
         {"a bare CR in a chunk's line",
-         [&](const string& form, const string& hidden) {
-             return chunkedHead() + fmt::format("{:x};a\rb\r\n{}\r\n0\r\n\r\n", form.size(), form) + hidden;
+         [&](const Start& at, const string& form, const string& hidden) {
+             return chunkedHead(at) + fmt::format("{:x};a\rb\r\n{}\r\n0\r\n\r\n", form.size(), form) + hidden;
          },
          400},
         {"a bare LF after a chunk size",
-         [&](const string& form, const string& hidden) {
-             return chunkedHead() + fmt::format("{:x}\n{}\r\n0\r\n\r\n", form.size(), form) + hidden;
+         [&](const Start& at, const string& form, const string& hidden) {
+             return chunkedHead(at) + fmt::format("{:x}\n{}\r\n0\r\n\r\n", form.size(), form) + hidden;
          },
          400},
         {"a trailer field that is no field",
-         [&](const string& form, const string& hidden) {
-             return chunkedHead() + inChunks(form, "0\r\nX-Sum(1): 1\r\n\r\n") + hidden;
+         [&](const Start& at, const string& form, const string& hidden) {
+             return chunkedHead(at) + inChunks(form, "0\r\nX-Sum(1): 1\r\n\r\n") + hidden;
          },
          400},
+        {"a chunk longer than its size",
+         [&](const Start& at, const string& form, const string& hidden) {
+             return chunkedHead(at) + fmt::format("3\r\n{}X\r\n0\r\n\r\n", form.substr(0, 3)) + hidden;
+         },
+         400},
+        {"an expectation other than 100-continue",
+         [&](const Start& at, const string& form, const string& hidden) {
+             return head(at, "Expect: 100-continue, x-more\r\n" + sized(form.size())) + form + hidden;
+         },
+         417},
         {"compressed chunks",
-         [&](const string& form, const string& hidden) {
-             return chunkedHead("Content-Encoding: gzip\r\n") + inChunks(form) + hidden;
+         [&](const Start& at, const string& form, const string& hidden) {
+             return chunkedHead(at, "Content-Encoding: gzip\r\n") + inChunks(form) + hidden;
          },
          415},
     };
 }
 
-TEST_F(RequestHeadTest, AHeadThatBreaksARuleGetsOneRefusalAndItsConnectionEndsWithNothingOfItCarriedOut) {
-    const std::vector<Rule> table = rules();
-    std::vector<std::string> logins;
-    for (std::size_t row = 0; row < table.size(); ++row) logins.push_back(fmt::format("rule{:02}", row));
-    for (const std::string& login : logins) join(login);
-    std::vector<Outcome> outcomes;
-    for (std::size_t row = 0; row < table.size(); ++row) {
-        const std::string& login = logins[row];
-        outcomes.push_back(exchange(
-            table[row].bytes(nameChange(login, login + "a"), withLength(nameChange(login, login + "h")))));
+// Bytes split into one to three pieces at random places, each sent on its own.
+std::vector<std::string> pieces(const std::string& bytes, std::mt19937& random) {
+    std::vector<std::size_t> cuts{0, bytes.size()};
+    for (std::size_t cut = std::uniform_int_distribution<std::size_t>(0, 2)(random); cut > 0; --cut)
+        cuts.push_back(std::uniform_int_distribution<std::size_t>(1, bytes.size() - 1)(random));
+    std::sort(cuts.begin(), cuts.end());
+    std::vector<std::string> sent;
+    for (std::size_t at = 1; at < cuts.size(); ++at) sent.push_back(bytes.substr(cuts[at - 1], cuts[at] - cuts[at - 1]));
+    return sent;
+}
+
+// `data` in chunks of random sizes, their sizes in either case and with leading zeros, some with extensions.
+std::string randomChunks(std::string_view data, std::mt19937& random, std::string_view trailer = "") {
+    constexpr const char* kExtensions[] = {"", ";a", ";a=b", " ; n = \"q \\\" r\""};
+    std::string chunks;
+    while (!data.empty()) {
+        const std::size_t size = std::uniform_int_distribution<std::size_t>(1, data.size())(random);
+        const std::string digits = random() % 2 ? fmt::format("{:x}", size) : fmt::format("{:X}", size);
+        chunks += fmt::format("{}{}{}\r\n{}\r\n", std::string(random() % 3, '0'), digits,
+                              kExtensions[random() % std::size(kExtensions)], data.substr(0, size));
+        data.remove_prefix(size);
     }
-    const std::vector<std::string> names = namesOf(logins);
-    for (std::size_t row = 0; row < table.size(); ++row) {
-        const Rule& rule = table[row];
-        const Outcome& outcome = outcomes[row];
-        const std::string ran = whatRan(names[row], logins[row]);
-        SCOPED_TRACE(fmt::format("{}: {}", rule.name, describe(outcome, ran)));
-        RecordProperty(rule.name, describe(outcome, ran));
-        EXPECT_THAT(outcome.statuses(), testing::ElementsAre(rule.status));
-        EXPECT_TRUE(outcome.asksToClose());
-        EXPECT_TRUE(outcome.ended);
-        EXPECT_EQ(names[row], "");
+    return chunks + "0\r\n" + std::string(trailer) + "\r\n";
+}
+
+// A framing that HTTP allows, with a request hidden in its body where it has one.
+struct BodyFraming {
+    const char* name;
+    std::function<std::string(const Start& at, const std::string& hidden, std::mt19937& random)> bytes;
+    bool keepsOpen = true;   // the connection, after the reply
+    bool hasBody = true;
+};
+
+std::vector<BodyFraming> framings() {
+    using std::string;
+    const auto sized = [](const string& body) { return fmt::format("Content-Length: {}\r\n", body.size()); };
+    return {
+        {"a length", [&](const Start& at, const string& hidden, std::mt19937&) { return head(at, sized(hidden)) + hidden; }},
+        {"chunks",
+         [](const Start& at, const string& hidden, std::mt19937& random) {
+             return chunkedHead(at) + randomChunks(hidden, random);
+         }},
+        {"chunks and a trailer",
+         [](const Start& at, const string& hidden, std::mt19937& random) {
+             return chunkedHead(at, "Trailer: X-Sum\r\n") + randomChunks(hidden, random, "X-Sum: 1\r\n");
+         }},
+        {"chunks whose data begins with an empty line",
+         [](const Start& at, const string& hidden, std::mt19937& random) {
+             return chunkedHead(at) + randomChunks("\r\n" + hidden, random);
+         }},
+        {"Expect: 100-continue and a length",
+         [&](const Start& at, const string& hidden, std::mt19937&) {
+             return head(at, "Expect: 100-Continue\r\n" + sized(hidden)) + hidden;
+         }},
+        {"a length and Connection: keep-alive",
+         [&](const Start& at, const string& hidden, std::mt19937&) {
+             return head(at, "Connection: keep-alive\r\n" + sized(hidden)) + hidden;
+         }},
+        {"a length and Connection: Close in a list",
+         [&](const Start& at, const string& hidden, std::mt19937&) {
+             return head(at, "Connection: keep-alive, Close\r\n" + sized(hidden)) + hidden;
+         },
+         false},
+        {"HTTP/1.0 and a length",
+         [&](const Start& at, const string& hidden, std::mt19937&) { return head(at, sized(hidden), "HTTP/1.0") + hidden; },
+         false},
+        {"HTTP/1.0, Keep-Alive and a length",
+         [&](const Start& at, const string& hidden, std::mt19937&) {
+             return head(at, "Connection: Keep-Alive\r\n" + sized(hidden), "HTTP/1.0") + hidden;
+         }},
+        {"no framing: no body",
+         [](const Start& at, const string&, std::mt19937&) { return head(at, ""); }, true, false},
+    };
+}
+
+// A case of the product: its name, its account, what is sent, and what should come of it.
+struct Case {
+    std::string name;
+    std::string login;
+    std::vector<std::string> sent;
+    std::vector<int> statuses;
+    bool pipelinedRuns = false;
+};
+
+class RequestHeadTest : public WireTest {
+protected:
+    // Sends every case, and checks what came of each: the replies, the hang-up, and the names saved.
+    void expectOutcomes(const std::vector<Case>& cases) {
+        for (const Case& each : cases) join(each.login);
+        std::vector<std::vector<std::string>> inputs;
+        for (const Case& each : cases) inputs.push_back(each.sent);
+        const std::vector<Outcome> outcomes = exchange(inputs);
+        std::vector<std::string> logins;
+        for (const Case& each : cases) logins.push_back(each.login);
+        const std::vector<std::string> names = namesOf(logins);
+        for (std::size_t at = 0; at < cases.size(); ++at) {
+            const Case& each = cases[at];
+            const Outcome& outcome = outcomes[at];
+            SCOPED_TRACE(fmt::format("{}: {}; {}", each.name, outcome.describe(), whatRan(names[at], each.login)));
+            EXPECT_EQ(outcome.statuses(), each.statuses);
+            EXPECT_TRUE(outcome.ended);
+            EXPECT_EQ(countOf(outcome.replies, std::to_string(kNameChanged)), each.pipelinedRuns ? 1U : 0U);
+            EXPECT_EQ(names[at], each.pipelinedRuns ? each.login + "p" : "");
+            if (!each.pipelinedRuns) {
+                EXPECT_TRUE(outcome.asksToClose());
+            }
+        }
     }
+};
+
+TEST_F(RequestHeadTest, AHeadOrBodyThatBreaksARuleGetsOneRefusalWhateverItsMethodAndTarget) {
+    const std::vector<Rule> table = refusals();
+    std::vector<Case> cases;
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        for (const Start& at : starts()) {
+            const std::string login = fmt::format("r{:02}{}", row, at.tag());
+            cases.push_back({.name = fmt::format("{}, {} {}", table[row].name, at.method, at.target),
+                             .login = login,
+                             .sent = {table[row].bytes(at, nameChange(login, login + "a"), hiddenChange(login)) +
+                                      pipelinedChange(login)},
+                             .statuses = {table[row].status}});
+        }
+    }
+    expectOutcomes(cases);
+}
+
+// Whatever the method and the target, the body is read as the head frames it, and never as a request.
+TEST_F(RequestHeadTest, EveryBodyIsReadAsItsHeadFramesItWhateverItsMethodAndTarget) {
+    std::mt19937 random(34);
+    std::vector<Case> cases;
+    const std::vector<BodyFraming> table = framings();
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        const BodyFraming& framing = table[row];
+        for (const Start& at : starts()) {
+            const std::string login = fmt::format("f{:02}{}", row, at.tag());
+            const bool isPost = at.method == "POST";
+            // The game's files take a POST, and one with a body that it frames: 411 ends the connection.
+            const int status = !at.inRoute() ? 404 : !isPost ? 405 : framing.hasBody ? 200 : 411;
+            const bool keepsOpen = framing.keepsOpen && status != 411;
+            std::vector<int> statuses{status};
+            if (keepsOpen) statuses.push_back(200);
+            cases.push_back({.name = fmt::format("{}, {} {}", framing.name, at.method, at.target),
+                             .login = login,
+                             .sent = pieces(framing.bytes(at, hiddenChange(login), random) + pipelinedChange(login), random),
+                             .statuses = statuses,
+                             .pipelinedRuns = keepsOpen});
+        }
+    }
+    expectOutcomes(cases);
 }
 
 // The framings that HTTP allows and the game's client does not use, each served once.
 TEST_F(RequestHeadTest, EveryWellFormedFramingIsServedOnce) {
     using std::string;
+    const Start post{"POST", string(kTarget)};
     const struct {
         const char* name;
         std::function<string(const string& form)> bytes;
@@ -388,14 +480,14 @@ TEST_F(RequestHeadTest, EveryWellFormedFramingIsServedOnce) {
     } framings[] = {
         {"a length", [](const string& form) { return withLength(form); }},
         {"chunks with extensions, upper-case and zero-padded sizes",
-         [](const string& form) {
+         [&](const string& form) {
              const string half = form.substr(0, 20);
-             return chunkedHead() +
+             return chunkedHead(post) +
                     fmt::format("00{:X} ; name = \"a \\\" b\"\r\n{}\r\n{:04X};last\r\n{}\r\n0\r\n\r\n",
                                 half.size(), half, form.size() - half.size(), form.substr(20));
          }},
         {"a trailer",
-         [](const string& form) { return chunkedHead() + inChunks(form, "0\r\nX-Sum: 1\r\n\r\n"); }},
+         [&](const string& form) { return chunkedHead(post) + inChunks(form, "0\r\nX-Sum: 1\r\n\r\n"); }},
         {"Expect: 100-continue",
          [](const string& form) {
              return head(fmt::format("Expect: 100-continue\r\nContent-Length: {}\r\n", form.size())) + form;
@@ -412,22 +504,34 @@ TEST_F(RequestHeadTest, EveryWellFormedFramingIsServedOnce) {
                                 kFormType, form.size(), form);
          }},
         {"an empty line before the request", [](const string& form) { return "\r\n" + withLength(form); }},
+        {"an absolute-form target",
+         [&](const string& form) {
+             return fmt::format("POST https://127.0.0.1:{}{} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}Content-Length: "
+                                "{}\r\n\r\n{}",
+                                server_->port(), kTarget, kFormType, form.size(), form);
+         }},
+        {"a Range, which does not apply to the reply",
+         [](const string& form) {
+             return head(fmt::format("Range: bytes=9999-\r\nContent-Length: {}\r\n", form.size())) + form;
+         }},
     };
     std::vector<std::string> logins;
-    for (std::size_t row = 0; row < std::size(framings); ++row)
-        logins.push_back(fmt::format("framing{:02}", row));
+    for (std::size_t row = 0; row < std::size(framings); ++row) logins.push_back(fmt::format("framing{:02}", row));
     for (const std::string& login : logins) join(login);
-    std::vector<Outcome> outcomes;
+    std::vector<std::vector<std::string>> inputs;
     for (std::size_t row = 0; row < std::size(framings); ++row)
-        outcomes.push_back(exchange(framings[row].bytes(nameChange(logins[row], logins[row] + "a"))));
+        inputs.push_back({framings[row].bytes(nameChange(logins[row], logins[row] + "a"))});
+    const std::vector<Outcome> outcomes = exchange(inputs, 1);
     const std::vector<std::string> names = namesOf(logins);
     for (std::size_t row = 0; row < std::size(framings); ++row) {
         const Outcome& outcome = outcomes[row];
-        const std::string ran = whatRan(names[row], logins[row]);
-        SCOPED_TRACE(fmt::format("{}: {}", framings[row].name, describe(outcome, ran)));
-        RecordProperty(framings[row].name, describe(outcome, ran));
+        SCOPED_TRACE(fmt::format("{}: {}; {}", framings[row].name, outcome.describe(), whatRan(names[row], logins[row])));
         EXPECT_THAT(outcome.statuses(), testing::ElementsAre(200));
         EXPECT_THAT(outcome.replies, HasSubstr(std::to_string(kNameChanged)));
+        // The whole reply, as its length says.
+        const std::size_t bodyStart = outcome.replies.find("\r\n\r\n", outcome.replies.rfind("HTTP/1.1 ")) + 4;
+        EXPECT_THAT(outcome.replies,
+                    HasSubstr(fmt::format("Content-Length: {}\r\n", outcome.replies.size() - bodyStart)));
         EXPECT_EQ(outcome.ended, framings[row].ends);
         EXPECT_EQ(names[row], logins[row] + "a");
     }
@@ -440,29 +544,25 @@ TEST_F(RequestHeadTest, RequestsThatShareARecordOrAreSplitAnywhereAreEachServedO
         SCOPED_TRACE(count);
         std::string requests;
         for (std::size_t request = 0; request < count; ++request)
-            requests += withLength(nameChange("pipelined", fmt::format("p{}n{}", count, request)));
-        const Outcome outcome = exchange(requests, count);
-        RecordProperty(fmt::format("{} requests in one record", count), describe(outcome, ""));
+            requests += nameChangeRequest("pipelined", fmt::format("p{}n{}", count, request));
+        const Outcome outcome = exchange({{requests}}, count)[0];
         EXPECT_EQ(outcome.statuses(), std::vector<int>(count, 200));
         EXPECT_EQ(countOf(outcome.replies, std::to_string(kNameChanged)), count);
         EXPECT_FALSE(outcome.ended);
     }
     join("split");
-    const std::string whole = withLength(nameChange("split", "splitb"));
+    const std::string whole = nameChangeRequest("split", "splitb");
+    std::vector<std::vector<std::string>> inputs;
     for (std::size_t at = 1; at < whole.size(); ++at) {
-        SCOPED_TRACE(at);
         // Each changes the name from what the last set, or it would be refused as the same.
-        const std::string request = withLength(nameChange("split", at % 2 ? "splita" : "splitb"));
-        TlsSession session(tlsContext_, server_->port());
-        session.send(std::string_view(request).substr(0, at));
-        session.send(std::string_view(request).substr(at));
-        std::string reply;
-        for (const auto end = steady_clock::now() + 2s;
-             session.open && steady_clock::now() < end && countOf(reply, "}}") == 0;)
-            reply += session.receive(10ms);
-        ASSERT_THAT(reply, testing::StartsWith("HTTP/1.1 200"));
-        EXPECT_EQ(countOf(reply, "HTTP/1.1 "), 1U);
-        EXPECT_THAT(reply, HasSubstr(std::to_string(kNameChanged)));
+        const std::string request = nameChangeRequest("split", at % 2 ? "splita" : "splitb", "Connection: close\r\n");
+        inputs.push_back({request.substr(0, at), request.substr(at)});
+    }
+    const std::vector<Outcome> outcomes = exchange(inputs);
+    for (std::size_t at = 0; at < outcomes.size(); ++at) {
+        SCOPED_TRACE(at + 1);
+        ASSERT_THAT(outcomes[at].replies, testing::StartsWith("HTTP/1.1 200"));
+        EXPECT_EQ(countOf(outcomes[at].replies, "HTTP/1.1 "), 1U);
     }
 }
 
@@ -540,6 +640,8 @@ TEST_F(RequestHeadTest, AReplyWhileTheServerStopsAsksToCloseAndNothingIsWrittenI
     stop.join();
 
     EXPECT_THAT(holderReply, testing::StartsWith("HTTP/1.1 200"));
+    // Written once the stop had begun, however late: the connection's last.
+    EXPECT_THAT(holderReply, HasSubstr("\r\nConnection: close\r\n"));
     EXPECT_THAT(waiterReply, testing::StartsWith("HTTP/1.1 503"));
     EXPECT_THAT(waiterReply, HasSubstr("\r\nConnection: close\r\n"));
     EXPECT_THAT(waiterReply, Not(HasSubstr("Keep-Alive")));
