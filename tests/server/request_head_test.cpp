@@ -376,6 +376,15 @@ std::vector<BodyFraming> framings() {
          [&](const Start& at, const string& hidden, std::mt19937&) {
              return head(at, "Connection: keep-alive\r\n" + sized(hidden)) + hidden;
          }},
+        {"a length and Connection options on two lines, close in the second",
+         [&](const Start& at, const string& hidden, std::mt19937&) {
+             return head(at, "Connection: x-option\r\nconnection: CLOSE\r\n" + sized(hidden)) + hidden;
+         },
+         false},
+        {"a length and an option that is not close",
+         [&](const Start& at, const string& hidden, std::mt19937&) {
+             return head(at, "Connection: closed, x-close\r\n" + sized(hidden)) + hidden;
+         }},
         {"a length and Connection: Close in a list",
          [&](const Start& at, const string& hidden, std::mt19937&) {
              return head(at, "Connection: keep-alive, Close\r\n" + sized(hidden)) + hidden;
@@ -416,10 +425,12 @@ protected:
         for (std::size_t at = 0; at < cases.size(); ++at) {
             const Case& each = cases[at];
             const Outcome& outcome = outcomes[at];
-            SCOPED_TRACE(fmt::format("{}: {}; {}", each.name, outcome.describe(), whatRan(names[at], each.login)));
+            const std::size_t changes = countOf(outcome.replies, std::to_string(kNameChanged));
+            SCOPED_TRACE(fmt::format("{}: {}; {}; {}", each.name, outcome.describe(), whatRan(names[at], each.login),
+                                     changes > (each.pipelinedRuns ? 1 : 0) ? "THE HIDDEN REQUEST RAN" : "none hidden ran"));
             EXPECT_EQ(outcome.statuses(), each.statuses);
             EXPECT_TRUE(outcome.ended);
-            EXPECT_EQ(countOf(outcome.replies, std::to_string(kNameChanged)), each.pipelinedRuns ? 1U : 0U);
+            EXPECT_EQ(changes, each.pipelinedRuns ? 1U : 0U);
             EXPECT_EQ(names[at], each.pipelinedRuns ? each.login + "p" : "");
             if (!each.pipelinedRuns) {
                 EXPECT_TRUE(outcome.asksToClose());
@@ -739,6 +750,44 @@ TEST(RequestHeadCheckTest, EachRuleOfTheSyntaxHasItsVerdict) {
     for (const auto& [text, verdict] : heads) {
         SCOPED_TRACE(testing::PrintToString(std::string(text)));
         EXPECT_EQ(verdictOf(text), verdict);
+    }
+}
+
+TEST(RequestHeadCheckTest, AHeadThatPassesTellsItsPathFramingAndWhetherTheConnectionStaysOpen) {
+    const struct {
+        std::string_view head;
+        std::string_view path;
+        Framing framing;
+        bool keepsOpen;
+        bool expectsContinue = false;
+    } heads[] = {
+        {"POST /a/b.php?c=d HTTP/1.1\r\nHost: a\r\nContent-Length: 3\r\n\r\n", "/a/b.php", Framing::kLength, true},
+        {"POST https://127.0.0.1:8443/a/b.php?c HTTP/1.1\r\nHost: x\r\n\r\n", "/a/b.php", Framing::kNone, true},
+        {"GET HTTP://a?c HTTP/1.1\r\nHost: a\r\n\r\n", "/", Framing::kNone, true},
+        {"GET ftp://a/b HTTP/1.1\r\nHost: a\r\n\r\n", "", Framing::kNone, true},
+        {"OPTIONS * HTTP/1.1\r\nHost: a\r\n\r\n", "", Framing::kNone, true},
+        {"GET / HTTP/1.1\r\nHost: a\r\nConnection: Close\r\n\r\n", "/", Framing::kNone, false},
+        {"GET / HTTP/1.1\r\nHost: a\r\nConnection: keep-alive,x, close \r\n\r\n", "/", Framing::kNone, false},
+        {"GET / HTTP/1.1\r\nHost: a\r\nConnection: x\r\nConnection: ,close\r\n\r\n", "/", Framing::kNone, false},
+        {"GET / HTTP/1.1\r\nHost: a\r\nConnection: closed, x-close\r\n\r\n", "/", Framing::kNone, true},
+        {"GET / HTTP/1.0\r\n\r\n", "/", Framing::kNone, false},
+        {"GET / HTTP/1.0\r\nConnection: Keep-Alive\r\n\r\n", "/", Framing::kNone, true},
+        {"GET / HTTP/1.0\r\nConnection: keep-alive, close\r\n\r\n", "/", Framing::kNone, false},
+        {"PUT / HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: Chunked\r\nExpect: 100-Continue\r\n\r\n", "/",
+         Framing::kChunked, true, true},
+        {"PUT / HTTP/1.1\r\nHost: a\r\nContent-Length: 0\r\nexpect: 100-CONTINUE\r\n\r\n", "/", Framing::kLength,
+         true, true},
+        {"PUT / HTTP/1.0\r\nContent-Length: 1\r\nExpect: 100-continue\r\n\r\n", "/", Framing::kLength, false},
+    };
+    for (const auto& expected : heads) {
+        SCOPED_TRACE(testing::PrintToString(std::string(expected.head)));
+        RequestHead head;
+        head.take(expected.head);
+        ASSERT_TRUE(head.passed());
+        EXPECT_EQ(head.path(), expected.path);
+        EXPECT_EQ(head.framing(), expected.framing);
+        EXPECT_EQ(head.keepsOpen(), expected.keepsOpen);
+        EXPECT_EQ(head.expectsContinue(), expected.expectsContinue);
     }
 }
 
