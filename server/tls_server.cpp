@@ -23,7 +23,7 @@ using std::chrono::steady_clock;
 // sends a head far past its bounds, a field of 100 KB say, is still sending when it is refused; this lets it
 // send the rest, and so get to the reply. One that floods without end is let go soon.
 constexpr milliseconds kLingerTime{1000};
-constexpr std::size_t kLingerBytes = 256 * 1024;
+constexpr std::size_t kLingerBytes = 1 << 20;
 
 milliseconds timeOf(time_t seconds, time_t microseconds) {
     return std::chrono::seconds(seconds) +

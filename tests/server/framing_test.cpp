@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include <csignal>
+#include <thread>
 
 #include "server/local_server.h"
 #include "tests/server/fixture.h"
@@ -160,8 +161,21 @@ TEST_F(FramingTest, AClientThatExpectsToBeToldToGoOnIsToldUnlessItsBodyIsRefused
 }
 
 // A client still sending a head far past its bounds when it is refused reads the refusal, not a reset: the
-// server reads on for a while once it has refused.
+// server reads on for a while once it has refused. A client that sends it slowly is sure to be still sending;
+// curl, which sends it at once, is caught by a hang-up that comes too soon only now and then, so it tries
+// several times.
 TEST_F(FramingTest, AClientStillSendingAHeadPastItsBoundsReadsItsRefusal) {
+    {
+        TlsSession slow(tlsContext_, server_->port());
+        slow.send(fmt::format(kHead, "0400_main.php") + "X-Pad: ");
+        for (int piece = 0; piece < 8 && slow.open; ++piece) {
+            slow.send(std::string(16'384, 'x'));
+            std::this_thread::sleep_for(5ms);
+        }
+        slow.send("\r\nContent-Length: 3\r\n\r\na=b");
+        EXPECT_TRUE(slow.open) << "the client could not send the rest of its request";
+        EXPECT_THAT(repliesOf(slow, 1), testing::StartsWith("HTTP/1.1 431"));
+    }
     std::vector<std::string> many;
     for (int field = 0; field < 10'000; ++field) many.push_back(fmt::format("X-N{}: 1", field));
     const struct {
@@ -173,7 +187,7 @@ TEST_F(FramingTest, AClientStillSendingAHeadPastItsBoundsReadsItsRefusal) {
     };
     const std::string url = fmt::format("https://127.0.0.1:{}/02_qx/1000_sv/0400_main.php", server_->port());
     for (const auto& [name, fields] : heads) {
-        for (int attempt = 0; attempt < 3; ++attempt) {
+        for (int attempt = 0; attempt < 10; ++attempt) {
             SCOPED_TRACE(fmt::format("{}, attempt {}", name, attempt));
             CURL* curl = curl_easy_init();
             curl_slist* list = nullptr;
