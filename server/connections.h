@@ -42,7 +42,8 @@ public:
     bool replying(const SSL* connection, bool keepOpen, Begin begin) {
         const std::scoped_lock lock(mutex_);
         const auto followed = allowances_.find(connection);
-        const bool kept = keepOpen && !closing_ && followed != allowances_.end() && !followed->second.lastRequest;
+        const bool kept =
+            keepOpen && !closing_ && followed != allowances_.end() && !followed->second.lastRequest;
         if (!kept && followed != allowances_.end()) followed->second.lastRequest = true;
         begin(kept);
         return kept;

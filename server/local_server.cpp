@@ -87,7 +87,8 @@ public:
 
     // As a web server's graceful stop: it takes no more connections, and begins no more requests, but each
     // request that it carries out is answered before its connection ends. It waits for every worker to end:
-    // a connection that is not being answered is cut off at once, and one that is, once its reply is written.
+    // a connection that is not being answered is cut off at once, and one that is, once its reply is written
+    // with `Connection: close` and its close_notify sent.
     ~Running() {
         https_->stop();
         game_.close();

@@ -25,7 +25,7 @@ BodyRead readBody(ByteSource& stream, const RequestHead& head, std::size_t most,
         case Framing::kLength:
             if (head.length() > most) return BodyRead::kTooLong;
             return readExactly(stream, static_cast<std::size_t>(head.length()), body) ? BodyRead::kWhole
-                                                                                       : BodyRead::kBroken;
+                                                                                      : BodyRead::kBroken;
     }
     return BodyRead::kBroken;
 }

@@ -31,7 +31,7 @@ inline constexpr int kTargetTooLong = 414;
 inline constexpr int kUnsupportedCoding = 415;  // a body that states a Content-Encoding
 inline constexpr int kExpectationFailed = 417;  // an expectation other than 100-continue
 inline constexpr int kFieldsTooLarge = 431;
-inline constexpr int kNotImplemented = 501;  // a method, or a transfer coding before the final chunked, not known
+inline constexpr int kNotImplemented = 501;  // an unknown method, or coding before a final chunked
 inline constexpr int kUnavailable = 503;
 inline constexpr int kUnknownVersion = 505;  // any but HTTP/1.0 and HTTP/1.1
 

@@ -149,7 +149,8 @@ bool TlsServer::send(TlsStream& stream, const HttpReply& reply, bool keepOpen, b
         if (staysOpen != keepOpen) bytes = written(reply, staysOpen);
         begun = stream.writeSome(bytes.data(), bytes.size());
     });
-    wrote = begun >= 0 && stream.writeAll(bytes.data() + begun, bytes.size() - static_cast<std::size_t>(begun));
+    wrote =
+        begun >= 0 && stream.writeAll(bytes.data() + begun, bytes.size() - static_cast<std::size_t>(begun));
     return kept;
 }
 
@@ -162,7 +163,8 @@ void TlsServer::endAfterReply(SSL* connection) const {
     shutdown(socket, SHUT_WR);
     std::array<char, 16384> dropped{};
     std::size_t read = 0;
-    for (const auto end = steady_clock::now() + kLingerTime; read < kLingerBytes && !connections_.closing();) {
+    for (const auto end = steady_clock::now() + kLingerTime;
+         read < kLingerBytes && !connections_.closing();) {
         const auto left = std::chrono::duration_cast<milliseconds>(end - steady_clock::now());
         if (left <= milliseconds::zero() || !ready(socket, POLLIN, left)) break;
         const ssize_t got = recv(socket, dropped.data(), dropped.size(), 0);

@@ -122,8 +122,8 @@ TEST_F(FramingTest, AChunkedBodyMayEndInATrailerButIsNotCarriedOutIfCutInIt) {
     }
 }
 
-// A client that waits to be told before it sends its body is told once its head has come, unless its body would
-// be refused unread, or it speaks HTTP/1.0, which has no such expectation.
+// A client that waits to be told before it sends its body is told once its head has come, unless its body
+// would be refused unread, or it speaks HTTP/1.0, which has no such expectation.
 TEST_F(FramingTest, AClientThatExpectsToBeToldToGoOnIsToldUnlessItsBodyIsRefusedOrItSpeaksHttp10) {
     const std::string form = "uuid=told&pId=p&pType=1";
     const struct {
@@ -133,12 +133,15 @@ TEST_F(FramingTest, AClientThatExpectsToBeToldToGoOnIsToldUnlessItsBodyIsRefused
         const char* reply;
     } cases[] = {
         {"HTTP/1.1, in another case",
-         fmt::format(kHead, "9900_test.php") + fmt::format("Expect: 100-Continue\r\nContent-Length: {}\r\n\r\n", form.size()),
+         fmt::format(kHead, "9900_test.php") +
+             fmt::format("Expect: 100-Continue\r\nContent-Length: {}\r\n\r\n", form.size()),
          true, "HTTP/1.1 200"},
-        {"a body past the limit", fmt::format(kHead, "9900_test.php") + "Expect: 100-continue\r\nContent-Length: 8193\r\n\r\n",
-         false, "HTTP/1.1 413"},
+        {"a body past the limit",
+         fmt::format(kHead, "9900_test.php") + "Expect: 100-continue\r\nContent-Length: 8193\r\n\r\n", false,
+         "HTTP/1.1 413"},
         {"HTTP/1.0",
-         fmt::format("POST /02_qx/1000_sv/9900_test.php HTTP/1.0\r\nExpect: 100-continue\r\nContent-Length: {}\r\n\r\n",
+         fmt::format("POST /02_qx/1000_sv/9900_test.php HTTP/1.0\r\nExpect: 100-continue\r\nContent-Length: "
+                     "{}\r\n\r\n",
                      form.size()),
          false, "HTTP/1.1 200"},
     };
@@ -196,9 +199,9 @@ TEST_F(FramingTest, AClientStillSendingAHeadPastItsBoundsReadsItsRefusal) {
             curl_easy_setopt(curl, CURLOPT_CAINFO, server_->certificate().c_str());
             curl_easy_setopt(curl, CURLOPT_HTTPHEADER, list);
             curl_easy_setopt(curl, CURLOPT_POSTFIELDS, "a=b");
-            curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t count, void*) {
-                return size * count;
-            });
+            curl_easy_setopt(
+                curl, CURLOPT_WRITEFUNCTION,
+                +[](char*, size_t size, size_t count, void*) { return size * count; });
             const CURLcode result = curl_easy_perform(curl);
             long status = 0;
             curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);

@@ -46,7 +46,8 @@ struct Start {
 std::vector<Start> starts() {
     std::vector<Start> all;
     for (const char* method : kMethods) {
-        for (const std::string_view target : {kTarget, kElsewhere}) all.push_back({method, std::string(target)});
+        for (const std::string_view target : {kTarget, kElsewhere})
+            all.push_back({method, std::string(target)});
     }
     return all;
 }
@@ -113,13 +114,15 @@ std::vector<Rule> refusals() {
     return {
         {"Transfer-Encoding before Content-Length",
          [&](const Start& at, const string& form, const string& hidden) {
-             return head(at, "Transfer-Encoding: chunked\r\n" + sized(inChunks(form).size() + hidden.size())) +
+             return head(at,
+                         "Transfer-Encoding: chunked\r\n" + sized(inChunks(form).size() + hidden.size())) +
                     inChunks(form) + hidden;
          },
          400},
         {"Content-Length before Transfer-Encoding",
          [&](const Start& at, const string& form, const string& hidden) {
-             return head(at, sized(inChunks(form).size() + hidden.size()) + "Transfer-Encoding: chunked\r\n") +
+             return head(at,
+                         sized(inChunks(form).size() + hidden.size()) + "Transfer-Encoding: chunked\r\n") +
                     inChunks(form) + hidden;
          },
          400},
@@ -130,7 +133,8 @@ std::vector<Rule> refusals() {
          400},
         {"a list of lengths",
          [&](const Start& at, const string& form, const string& hidden) {
-             return head(at, fmt::format("Content-Length: {}, {}\r\n", form.size(), form.size() + hidden.size())) +
+             return head(at, fmt::format("Content-Length: {}, {}\r\n", form.size(),
+                                         form.size() + hidden.size())) +
                     form + hidden;
          },
          400},
@@ -219,11 +223,14 @@ std::vector<Rule> refusals() {
          },
          400},
         {"one bare LF",
-         [&](const Start& at, const string& form, const string&) { return head(at, "X-Note: a\n" + sized(form.size())) + form; },
+         [&](const Start& at, const string& form, const string&) {
+             return head(at, "X-Note: a\n" + sized(form.size())) + form;
+         },
          400},
         {"no Host",
          [&](const Start& at, const string& form, const string&) {
-             return fmt::format("{} {} HTTP/1.1\r\n{}{}\r\n", at.method, at.target, kFormType, sized(form.size())) +
+             return fmt::format("{} {} HTTP/1.1\r\n{}{}\r\n", at.method, at.target, kFormType,
+                                sized(form.size())) +
                     form;
          },
          400},
@@ -234,20 +241,23 @@ std::vector<Rule> refusals() {
          400},
         {"a Host that is no host",
          [&](const Start& at, const string& form, const string&) {
-             return fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1/x\r\n{}{}\r\n", at.method, at.target, kFormType,
-                                sized(form.size())) +
+             return fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1/x\r\n{}{}\r\n", at.method, at.target,
+                                kFormType, sized(form.size())) +
                     form;
          },
          400},
         {"two spaces in the request line",
          [&](const Start& at, const string& form, const string&) {
-             return fmt::format("{}  {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}{}\r\n", at.method, at.target, kFormType,
-                                sized(form.size())) +
+             return fmt::format("{}  {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}{}\r\n", at.method, at.target,
+                                kFormType, sized(form.size())) +
                     form;
          },
          400},
         {"an unknown version",
-         [&](const Start& at, const string& form, const string&) { return head(at, sized(form.size()), "HTTP/2.0") + form; }, 505},
+         [&](const Start& at, const string& form, const string&) {
+             return head(at, sized(form.size()), "HTTP/2.0") + form;
+         },
+         505},
         {"a request line past its bound",
          [&](const Start& at, const string& form, const string&) {
              return fmt::format("{} {}?{} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}{}\r\n", at.method, at.target,
@@ -325,7 +335,8 @@ std::vector<std::string> pieces(const std::string& bytes, std::mt19937& random) 
         cuts.push_back(std::uniform_int_distribution<std::size_t>(1, bytes.size() - 1)(random));
     std::sort(cuts.begin(), cuts.end());
     std::vector<std::string> sent;
-    for (std::size_t at = 1; at < cuts.size(); ++at) sent.push_back(bytes.substr(cuts[at - 1], cuts[at] - cuts[at - 1]));
+    for (std::size_t at = 1; at < cuts.size(); ++at)
+        sent.push_back(bytes.substr(cuts[at - 1], cuts[at] - cuts[at - 1]));
     return sent;
 }
 
@@ -347,7 +358,7 @@ std::string randomChunks(std::string_view data, std::mt19937& random, std::strin
 struct BodyFraming {
     const char* name;
     std::function<std::string(const Start& at, const std::string& hidden, std::mt19937& random)> bytes;
-    bool keepsOpen = true;   // the connection, after the reply
+    bool keepsOpen = true;  // the connection, after the reply
     bool hasBody = true;
 };
 
@@ -355,11 +366,10 @@ std::vector<BodyFraming> framings() {
     using std::string;
     const auto sized = [](const string& body) { return fmt::format("Content-Length: {}\r\n", body.size()); };
     return {
-        {"a length", [&](const Start& at, const string& hidden, std::mt19937&) { return head(at, sized(hidden)) + hidden; }},
-        {"chunks",
-         [](const Start& at, const string& hidden, std::mt19937& random) {
-             return chunkedHead(at) + randomChunks(hidden, random);
-         }},
+        {"a length", [&](const Start& at, const string& hidden,
+                         std::mt19937&) { return head(at, sized(hidden)) + hidden; }},
+        {"chunks", [](const Start& at, const string& hidden,
+                      std::mt19937& random) { return chunkedHead(at) + randomChunks(hidden, random); }},
         {"chunks and a trailer",
          [](const Start& at, const string& hidden, std::mt19937& random) {
              return chunkedHead(at, "Trailer: X-Sum\r\n") + randomChunks(hidden, random, "X-Sum: 1\r\n");
@@ -391,14 +401,16 @@ std::vector<BodyFraming> framings() {
          },
          false},
         {"HTTP/1.0 and a length",
-         [&](const Start& at, const string& hidden, std::mt19937&) { return head(at, sized(hidden), "HTTP/1.0") + hidden; },
+         [&](const Start& at, const string& hidden, std::mt19937&) {
+             return head(at, sized(hidden), "HTTP/1.0") + hidden;
+         },
          false},
         {"HTTP/1.0, Keep-Alive and a length",
          [&](const Start& at, const string& hidden, std::mt19937&) {
              return head(at, "Connection: Keep-Alive\r\n" + sized(hidden), "HTTP/1.0") + hidden;
          }},
-        {"no framing: no body",
-         [](const Start& at, const string&, std::mt19937&) { return head(at, ""); }, true, false},
+        {"no framing: no body", [](const Start& at, const string&, std::mt19937&) { return head(at, ""); },
+         true, false},
     };
 }
 
@@ -426,8 +438,9 @@ protected:
             const Case& each = cases[at];
             const Outcome& outcome = outcomes[at];
             const std::size_t changes = countOf(outcome.replies, std::to_string(kNameChanged));
-            SCOPED_TRACE(fmt::format("{}: {}; {}; {}", each.name, outcome.describe(), whatRan(names[at], each.login),
-                                     changes > (each.pipelinedRuns ? 1 : 0) ? "THE HIDDEN REQUEST RAN" : "none hidden ran"));
+            SCOPED_TRACE(fmt::format(
+                "{}: {}; {}; {}", each.name, outcome.describe(), whatRan(names[at], each.login),
+                changes > (each.pipelinedRuns ? 1 : 0) ? "THE HIDDEN REQUEST RAN" : "none hidden ran"));
             EXPECT_EQ(outcome.statuses(), each.statuses);
             EXPECT_TRUE(outcome.ended);
             EXPECT_EQ(changes, each.pipelinedRuns ? 1U : 0U);
@@ -445,11 +458,12 @@ TEST_F(RequestHeadTest, AHeadOrBodyThatBreaksARuleGetsOneRefusalWhateverItsMetho
     for (std::size_t row = 0; row < table.size(); ++row) {
         for (const Start& at : starts()) {
             const std::string login = fmt::format("r{:02}{}", row, at.tag());
-            cases.push_back({.name = fmt::format("{}, {} {}", table[row].name, at.method, at.target),
-                             .login = login,
-                             .sent = {table[row].bytes(at, nameChange(login, login + "a"), hiddenChange(login)) +
-                                      pipelinedChange(login)},
-                             .statuses = {table[row].status}});
+            cases.push_back(
+                {.name = fmt::format("{}, {} {}", table[row].name, at.method, at.target),
+                 .login = login,
+                 .sent = {table[row].bytes(at, nameChange(login, login + "a"), hiddenChange(login)) +
+                          pipelinedChange(login)},
+                 .statuses = {table[row].status}});
         }
     }
     expectOutcomes(cases);
@@ -470,11 +484,13 @@ TEST_F(RequestHeadTest, EveryBodyIsReadAsItsHeadFramesItWhateverItsMethodAndTarg
             const bool keepsOpen = framing.keepsOpen && status != 411;
             std::vector<int> statuses{status};
             if (keepsOpen) statuses.push_back(200);
-            cases.push_back({.name = fmt::format("{}, {} {}", framing.name, at.method, at.target),
-                             .login = login,
-                             .sent = pieces(framing.bytes(at, hiddenChange(login), random) + pipelinedChange(login), random),
-                             .statuses = statuses,
-                             .pipelinedRuns = keepsOpen});
+            cases.push_back(
+                {.name = fmt::format("{}, {} {}", framing.name, at.method, at.target),
+                 .login = login,
+                 .sent =
+                     pieces(framing.bytes(at, hiddenChange(login), random) + pipelinedChange(login), random),
+                 .statuses = statuses,
+                 .pipelinedRuns = keepsOpen});
         }
     }
     expectOutcomes(cases);
@@ -517,9 +533,10 @@ TEST_F(RequestHeadTest, EveryWellFormedFramingIsServedOnce) {
         {"an empty line before the request", [](const string& form) { return "\r\n" + withLength(form); }},
         {"an absolute-form target",
          [&](const string& form) {
-             return fmt::format("POST https://127.0.0.1:{}{} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}Content-Length: "
-                                "{}\r\n\r\n{}",
-                                server_->port(), kTarget, kFormType, form.size(), form);
+             return fmt::format(
+                 "POST https://127.0.0.1:{}{} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}Content-Length: "
+                 "{}\r\n\r\n{}",
+                 server_->port(), kTarget, kFormType, form.size(), form);
          }},
         {"a Range, which does not apply to the reply",
          [](const string& form) {
@@ -527,7 +544,8 @@ TEST_F(RequestHeadTest, EveryWellFormedFramingIsServedOnce) {
          }},
     };
     std::vector<std::string> logins;
-    for (std::size_t row = 0; row < std::size(framings); ++row) logins.push_back(fmt::format("framing{:02}", row));
+    for (std::size_t row = 0; row < std::size(framings); ++row)
+        logins.push_back(fmt::format("framing{:02}", row));
     for (const std::string& login : logins) join(login);
     std::vector<std::vector<std::string>> inputs;
     for (std::size_t row = 0; row < std::size(framings); ++row)
@@ -536,11 +554,13 @@ TEST_F(RequestHeadTest, EveryWellFormedFramingIsServedOnce) {
     const std::vector<std::string> names = namesOf(logins);
     for (std::size_t row = 0; row < std::size(framings); ++row) {
         const Outcome& outcome = outcomes[row];
-        SCOPED_TRACE(fmt::format("{}: {}; {}", framings[row].name, outcome.describe(), whatRan(names[row], logins[row])));
+        SCOPED_TRACE(fmt::format("{}: {}; {}", framings[row].name, outcome.describe(),
+                                 whatRan(names[row], logins[row])));
         EXPECT_THAT(outcome.statuses(), testing::ElementsAre(200));
         EXPECT_THAT(outcome.replies, HasSubstr(std::to_string(kNameChanged)));
         // The whole reply, as its length says.
-        const std::size_t bodyStart = outcome.replies.find("\r\n\r\n", outcome.replies.rfind("HTTP/1.1 ")) + 4;
+        const std::size_t bodyStart =
+            outcome.replies.find("\r\n\r\n", outcome.replies.rfind("HTTP/1.1 ")) + 4;
         EXPECT_THAT(outcome.replies,
                     HasSubstr(fmt::format("Content-Length: {}\r\n", outcome.replies.size() - bodyStart)));
         EXPECT_EQ(outcome.ended, framings[row].ends);
@@ -566,7 +586,8 @@ TEST_F(RequestHeadTest, RequestsThatShareARecordOrAreSplitAnywhereAreEachServedO
     std::vector<std::vector<std::string>> inputs;
     for (std::size_t at = 1; at < whole.size(); ++at) {
         // Each changes the name from what the last set, or it would be refused as the same.
-        const std::string request = nameChangeRequest("split", at % 2 ? "splita" : "splitb", "Connection: close\r\n");
+        const std::string request =
+            nameChangeRequest("split", at % 2 ? "splita" : "splitb", "Connection: close\r\n");
         inputs.push_back({request.substr(0, at), request.substr(at)});
     }
     const std::vector<Outcome> outcomes = exchange(inputs);
@@ -726,7 +747,8 @@ TEST(RequestHeadCheckTest, EachRuleOfTheSyntaxHasItsVerdict) {
         {"GET / HTTP/1.1\r\nHost: a\r\nContent-Length:\r\n\r\n", 400},
         {"GET / HTTP/1.1\r\nHost: a\r\nTRANSFER-ENCODING: Chunked\r\n\r\n", 0},
         {"GET / HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked;a=1\r\n\r\n", 400},
-        // Chunked must be the final coding, and only once; one before it that is not known is not implemented.
+        // Chunked must be the final coding, and only once; one before it that is not known is not
+        // implemented.
         {"GET / HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: gzip\r\n\r\n", 400},
         {"GET / HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked, gzip\r\n\r\n", 400},
         {"GET / HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: gzip, chunked\r\n\r\n", 501},
@@ -761,22 +783,25 @@ TEST(RequestHeadCheckTest, AHeadThatPassesTellsItsPathFramingAndWhetherTheConnec
         bool keepsOpen;
         bool expectsContinue = false;
     } heads[] = {
-        {"POST /a/b.php?c=d HTTP/1.1\r\nHost: a\r\nContent-Length: 3\r\n\r\n", "/a/b.php", Framing::kLength, true},
-        {"POST https://127.0.0.1:8443/a/b.php?c HTTP/1.1\r\nHost: x\r\n\r\n", "/a/b.php", Framing::kNone, true},
+        {"POST /a/b.php?c=d HTTP/1.1\r\nHost: a\r\nContent-Length: 3\r\n\r\n", "/a/b.php", Framing::kLength,
+         true},
+        {"POST https://127.0.0.1:8443/a/b.php?c HTTP/1.1\r\nHost: x\r\n\r\n", "/a/b.php", Framing::kNone,
+         true},
         {"GET HTTP://a?c HTTP/1.1\r\nHost: a\r\n\r\n", "/", Framing::kNone, true},
         {"GET ftp://a/b HTTP/1.1\r\nHost: a\r\n\r\n", "", Framing::kNone, true},
         {"OPTIONS * HTTP/1.1\r\nHost: a\r\n\r\n", "", Framing::kNone, true},
         {"GET / HTTP/1.1\r\nHost: a\r\nConnection: Close\r\n\r\n", "/", Framing::kNone, false},
         {"GET / HTTP/1.1\r\nHost: a\r\nConnection: keep-alive,x, close \r\n\r\n", "/", Framing::kNone, false},
-        {"GET / HTTP/1.1\r\nHost: a\r\nConnection: x\r\nConnection: ,close\r\n\r\n", "/", Framing::kNone, false},
+        {"GET / HTTP/1.1\r\nHost: a\r\nConnection: x\r\nConnection: ,close\r\n\r\n", "/", Framing::kNone,
+         false},
         {"GET / HTTP/1.1\r\nHost: a\r\nConnection: closed, x-close\r\n\r\n", "/", Framing::kNone, true},
         {"GET / HTTP/1.0\r\n\r\n", "/", Framing::kNone, false},
         {"GET / HTTP/1.0\r\nConnection: Keep-Alive\r\n\r\n", "/", Framing::kNone, true},
         {"GET / HTTP/1.0\r\nConnection: keep-alive, close\r\n\r\n", "/", Framing::kNone, false},
         {"PUT / HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: Chunked\r\nExpect: 100-Continue\r\n\r\n", "/",
          Framing::kChunked, true, true},
-        {"PUT / HTTP/1.1\r\nHost: a\r\nContent-Length: 0\r\nexpect: 100-CONTINUE\r\n\r\n", "/", Framing::kLength,
-         true, true},
+        {"PUT / HTTP/1.1\r\nHost: a\r\nContent-Length: 0\r\nexpect: 100-CONTINUE\r\n\r\n", "/",
+         Framing::kLength, true, true},
         {"PUT / HTTP/1.0\r\nContent-Length: 1\r\nExpect: 100-continue\r\n\r\n", "/", Framing::kLength, false},
     };
     for (const auto& expected : heads) {

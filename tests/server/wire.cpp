@@ -72,8 +72,8 @@ void WireTest::join(const std::string& login) {
     ASSERT_EQ(codeOf(nlohmann::json::parse(server_->game().handle("0120_title_Join.php", form))), 91029);
 }
 
-std::vector<Outcome> WireTest::exchange(const std::vector<std::vector<std::string>>& inputs, std::size_t replies,
-                                        std::chrono::milliseconds time) {
+std::vector<Outcome> WireTest::exchange(const std::vector<std::vector<std::string>>& inputs,
+                                        std::size_t replies, std::chrono::milliseconds time) {
     std::vector<Outcome> outcomes(inputs.size());
     for (std::size_t first = 0; first < inputs.size(); first += kAtOnce) {
         const std::size_t last = std::min(inputs.size(), first + kAtOnce);
@@ -105,7 +105,8 @@ std::vector<Outcome> WireTest::exchange(const std::vector<std::vector<std::strin
 std::vector<std::string> WireTest::namesOf(const std::vector<std::string>& logins) {
     turn_.letGo();
     server_.reset();
-    GameServer saves({.dataDir = folder_.path(), .catalogueDir = catalogueFolder(), .trustPlatformIds = true});
+    GameServer saves(
+        {.dataDir = folder_.path(), .catalogueDir = catalogueFolder(), .trustPlatformIds = true});
     std::vector<std::string> names;
     for (const std::string& login : logins)
         saves.withPlayer(platformAccount(login), [&](const Player& player) { names.push_back(player.name); });

@@ -48,7 +48,8 @@ protected:
     // Sends each of `inputs` on a connection of its own, many at a time, in pieces sent one by one, and takes
     // what comes back on each until the server hangs up, or it has sent `replies` final replies and nothing
     // more for a while, or for `time` at most. With no `replies`, only a hang-up ends the wait.
-    std::vector<Outcome> exchange(const std::vector<std::vector<std::string>>& inputs, std::size_t replies = 0,
+    std::vector<Outcome> exchange(const std::vector<std::vector<std::string>>& inputs,
+                                  std::size_t replies = 0,
                                   std::chrono::milliseconds time = std::chrono::seconds(5));
     // The saved names of these accounts, once the server has stopped.
     std::vector<std::string> namesOf(const std::vector<std::string>& logins);
