@@ -443,6 +443,7 @@ protected:
                 changes > (each.pipelinedRuns ? 1 : 0) ? "THE HIDDEN REQUEST RAN" : "none hidden ran"));
             EXPECT_EQ(outcome.statuses(), each.statuses);
             EXPECT_TRUE(outcome.ended);
+            EXPECT_TRUE(outcome.notified);
             EXPECT_EQ(changes, each.pipelinedRuns ? 1U : 0U);
             EXPECT_EQ(names[at], each.pipelinedRuns ? each.login + "p" : "");
             if (!each.pipelinedRuns) {

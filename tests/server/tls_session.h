@@ -33,6 +33,8 @@ public:
     std::string receive(std::chrono::milliseconds time);
     // What has come already, without waiting for more.
     std::string receiveNow();
+    // Whether the server ended its side of TLS with a close_notify.
+    bool notified() const { return (SSL_get_shutdown(tls_) & SSL_RECEIVED_SHUTDOWN) != 0; }
 
     bool open = true;
 

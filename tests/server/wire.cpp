@@ -52,7 +52,9 @@ std::vector<int> Outcome::statuses() const {
 std::string Outcome::describe() const {
     std::string text = "replies: ";
     for (const int status : statuses()) text += fmt::format("{} ", status);
-    return text + (asksToClose() ? "Connection: close; " : "") + (ended ? "hung up" : "left open");
+    return text + (asksToClose() ? "Connection: close; " : "") +
+           (ended ? (notified ? "hung up with a close_notify" : "hung up without a close_notify")
+                  : "left open");
 }
 
 WireTest::WireTest()
@@ -97,7 +99,10 @@ std::vector<Outcome> WireTest::exchange(const std::vector<std::vector<std::strin
             if (!waiting) break;
             std::this_thread::sleep_for(2ms);
         }
-        for (std::size_t at = first; at < last; ++at) outcomes[at].ended = !sessions[at - first]->open;
+        for (std::size_t at = first; at < last; ++at) {
+            outcomes[at].ended = !sessions[at - first]->open;
+            outcomes[at].notified = sessions[at - first]->notified();
+        }
     }
     return outcomes;
 }

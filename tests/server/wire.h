@@ -30,6 +30,7 @@ std::size_t countOf(std::string_view text, std::string_view part);
 struct Outcome {
     std::string replies;
     bool ended = false;
+    bool notified = false;  // the end came with a close_notify
 
     // The final replies' statuses, in turn: an interim 100 is not one.
     std::vector<int> statuses() const;
