@@ -180,6 +180,7 @@ TEST_F(FramingTest, AClientStillSendingAHeadPastItsBoundsReadsItsRefusal) {
         EXPECT_THAT(repliesOf(slow, 1), testing::StartsWith("HTTP/1.1 431"));
     }
     std::vector<std::string> many;
+    many.reserve(10'000);
     for (int field = 0; field < 10'000; ++field) many.push_back(fmt::format("X-N{}: 1", field));
     const struct {
         const char* name;

@@ -429,10 +429,14 @@ protected:
     void expectOutcomes(const std::vector<Case>& cases) {
         for (const Case& each : cases) join(each.login);
         std::vector<std::vector<std::string>> inputs;
-        for (const Case& each : cases) inputs.push_back(each.sent);
-        const std::vector<Outcome> outcomes = exchange(inputs);
         std::vector<std::string> logins;
-        for (const Case& each : cases) logins.push_back(each.login);
+        inputs.reserve(cases.size());
+        logins.reserve(cases.size());
+        for (const Case& each : cases) {
+            inputs.push_back(each.sent);
+            logins.push_back(each.login);
+        }
+        const std::vector<Outcome> outcomes = exchange(inputs);
         const std::vector<std::string> names = namesOf(logins);
         for (std::size_t at = 0; at < cases.size(); ++at) {
             const Case& each = cases[at];
