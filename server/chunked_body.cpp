@@ -16,7 +16,7 @@ constexpr std::size_t kChunkPiece = 4096;
 
 // A line up to its CRLF, which is left off. A bare LF does not end it, and a bare CR is in no line: both
 // are refused, as in the request's head (RequestHead), so that no line can be read two ways.
-bool readLine(httplib::Stream& stream, std::string& line) {
+bool readLine(ByteSource& stream, std::string& line) {
     line.clear();
     for (char letter = 0; stream.read(&letter, 1) == 1;) {
         const bool afterCr = !line.empty() && line.back() == '\r';
@@ -101,7 +101,7 @@ std::optional<std::uint64_t> chunkSize(std::string_view line) {
     return size;
 }
 
-bool readData(httplib::Stream& stream, std::uint64_t size, std::string& body) {
+bool readData(ByteSource& stream, std::uint64_t size, std::string& body) {
     std::array<char, kChunkPiece> piece{};
     while (size > 0) {
         const ssize_t read = stream.read(piece.data(), std::min<std::uint64_t>(size, piece.size()));
@@ -113,7 +113,7 @@ bool readData(httplib::Stream& stream, std::uint64_t size, std::string& body) {
 }
 
 // Its fields are held to the rules and bounds of a head's (RequestHead).
-bool readTrailer(httplib::Stream& stream, std::string& line) {
+bool readTrailer(ByteSource& stream, std::string& line) {
     for (std::size_t fields = 0; readLine(stream, line); ++fields) {
         if (line.empty()) return true;
         if (fields == kMostFields || !isFieldLine(line)) return false;
@@ -123,7 +123,7 @@ bool readTrailer(httplib::Stream& stream, std::string& line) {
 
 }  // namespace
 
-BodyRead readChunked(httplib::Stream& stream, std::size_t most, std::string& body) {
+BodyRead readChunked(ByteSource& stream, std::size_t most, std::string& body) {
     std::string line;
     for (;;) {
         if (!readLine(stream, line)) return BodyRead::kBroken;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <string>
+
+#include "server/tls_stream.h"
 
 namespace sixfold::server {
 
@@ -12,6 +12,6 @@ enum class BodyRead { kWhole, kTooLong, kBroken };
 // chunk that would pass that is refused before it is read. The chunks' extensions and the trailer's fields
 // are read past, as HTTP allows. Broken: a line that is malformed or longer than any the client sends, or a
 // stream that ends or stops before the trailer's end, so a request cut off anywhere is never whole.
-BodyRead readChunked(httplib::Stream& stream, std::size_t most, std::string& body);
+BodyRead readChunked(ByteSource& stream, std::size_t most, std::string& body);
 
 }  // namespace sixfold::server

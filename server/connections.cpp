@@ -52,7 +52,7 @@ void Connections::answered(const SSL* connection) {
     if (followed == allowances_.end()) return;
     followed->second.answering = false;
     if (followed->second.lastRequest || closing_) {
-        hangUpOn(*followed);
+        followed->second.hungUp = true;
     } else if (!followed->second.hungUp) {
         followed->second = fresh();
     }
@@ -142,7 +142,7 @@ Connections::Allowance Connections::fresh() const {
     return {steady_clock::now() + limits_.time, limits_.bytes};
 }
 
-// The socket is only shut down, never closed, here: httplib closes it after OpenSSL has let go of the
+// The socket is only shut down, never closed, here: its worker closes it after OpenSSL has let go of the
 // connection, which takes it out of the map under the same lock first. Shutting it down wakes a worker that
 // waits on a silent client.
 void Connections::watch() {

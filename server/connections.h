@@ -18,11 +18,11 @@ struct RequestLimits {
     std::size_t bytes;
 };
 
-// The live connections of a TLS context, followed through OpenSSL's hooks since httplib gives no way to
-// reach them. A connection whose request has not come whole within its limits is hung up, or a client that
-// trickles a byte at a time would keep its worker thread for as long as it pleased, and one that streams
-// an endless head, chunk line or body would have httplib hold all of it before it could be refused. Each
-// connection's reads pass through a filter of ours that reads no further than the limits allow.
+// The live connections of a TLS context, followed through OpenSSL's hooks, so that each is found from the
+// SSL that its worker holds. A connection whose request has not come whole within its limits is hung up, or
+// a client that trickles a byte at a time would keep its worker thread for as long as it pleased, and one
+// that streams without end would be read for as long as it sent. Each connection's reads pass through a
+// filter of ours that reads no further than the limits allow.
 class Connections {
 public:
     explicit Connections(RequestLimits limits);
@@ -30,12 +30,26 @@ public:
 
     void follow(SSL_CTX* context);
     // The connection's request has come whole, and is answered for as long as that takes. False when its
-    // reads were cut off, or ended by the client, before: httplib may have taken that end for the end of a
-    // chunk's line, so what came may be short of the request, which must not be carried out.
+    // reads were cut off, or ended by the client, before, or the server stops: then it is not carried out.
     [[nodiscard]] bool answering(const SSL* connection);
     // The rest of the request is left unread, so the connection ends once its reply has gone.
     void refusing(const SSL* connection);
-    // The connection's reply has gone; its next request may begin, unless the server is closing.
+    // Begins the connection's reply with `begin`, which is told whether the connection stays open after it:
+    // not when `keepOpen` is false, the connection refused, or the server stops. Under the lock that the stop
+    // takes, so that a reply begun once the stop has begun always says that it is the last, however late its
+    // worker comes to it. `begin` must not wait. Returns what it was told.
+    template <class Begin>
+    bool replying(const SSL* connection, bool keepOpen, Begin begin) {
+        const std::scoped_lock lock(mutex_);
+        const auto followed = allowances_.find(connection);
+        const bool kept =
+            keepOpen && !closing_ && followed != allowances_.end() && !followed->second.lastRequest;
+        if (!kept && followed != allowances_.end()) followed->second.lastRequest = true;
+        begin(kept);
+        return kept;
+    }
+    // The connection's reply has gone; its next request may begin, unless that reply was its last. Nothing
+    // more is read of a connection after its last reply but by the end that its worker makes.
     void answered(const SSL* connection);
     // The server stops: hangs up on every connection, now and from now on, but for those that are being
     // answered, which keep their connection until their reply has gone.
@@ -81,8 +95,9 @@ private:
     void watch();
 
     const RequestLimits limits_;
-    mutable std::mutex mutex_;
-    std::condition_variable stop_;
+    // Recursive: a reply begun under it writes through the filter, which takes it for each write.
+    mutable std::recursive_mutex mutex_;
+    std::condition_variable_any stop_;
     std::map<const SSL*, Allowance> allowances_;
     bool closing_ = false;
     std::thread watcher_;

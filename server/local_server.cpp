@@ -1,13 +1,13 @@
 #include "server/local_server.h"
 
-#include <httplib.h>
 #include <strings.h>
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <thread>
 
 #include "server/certificate.h"
-#include "server/chunked_body.h"
 #include "server/connections.h"
 #include "server/data_folder.h"
 #include "server/game_server.h"
@@ -18,14 +18,8 @@ namespace sixfold::server {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-constexpr std::size_t kLongestBody = 8192;
-constexpr int kBadRequest = 400;
-constexpr int kLengthRequired = 411;
-constexpr int kTooLarge = 413;
-constexpr int kUnsupportedCoding = 415;
+constexpr std::string_view kRoute = "/02_qx/1000_sv/";
 constexpr std::size_t kRequestsPerConnection = 100'000;
-constexpr int kNotFound = 404;
-constexpr int kUnavailable = 503;
 
 // A hostile program on the machine may open connections and send nothing, or send slowly. Each connection
 // holds a worker thread, so connections get little time, and the threads are many.
@@ -44,23 +38,23 @@ constexpr time_t kKeepAliveSeconds = 1;
 // enough to be told why it is refused.
 constexpr std::size_t kRequestBytes = 4 * kLongestBody;
 
-bool isChunked(const httplib::Request& request) {
-    return strcasecmp(request.get_header_value("Transfer-Encoding").c_str(), "chunked") == 0;
+// The endpoint that a path names: a file of the game's folder, as /02_qx/1000_sv/0400_main.php; empty for
+// any other path.
+std::string_view endpointOf(std::string_view path) {
+    if (!path.starts_with(kRoute)) return {};
+    const std::string_view file = path.substr(kRoute.size());
+    const std::string_view name = file.substr(0, file.size() - std::min<std::size_t>(file.size(), 4));
+    const bool isWord = std::all_of(name.begin(), name.end(), [](char letter) {
+        return std::isalnum(static_cast<unsigned char>(letter)) != 0 || letter == '_';
+    });
+    return file.ends_with(".php") && !name.empty() && name.size() <= 64 && isWord ? file : std::string_view();
 }
 
-// httplib reads a body that states neither its length nor its chunks up to the end of the stream, and takes a
-// cut for that end. By HTTP's rules such a request has no body, and the game's client always states a length.
-bool statesItsEnd(const httplib::Request& request) {
-    return request.has_header("Content-Length") || isChunked(request);
-}
-
-// httplib writes `Connection: close` in a reply only when the request asked for it: it writes Keep-Alive
-// otherwise, whatever the reply says. This reply is the connection's last.
-void askToClose(const httplib::Request& request) {
-    // The request names its fields as const, though httplib reads them again only to write the reply.
-    auto& fields = const_cast<httplib::Headers&>(request.headers);
-    fields.erase("Connection");
-    fields.emplace("Connection", "close");
+// The parts of a multipart body were never read into the form.
+bool isMultipart(std::string_view contentType) {
+    constexpr std::string_view kMultipart = "multipart/form-data";
+    return contentType.size() >= kMultipart.size() &&
+           strncasecmp(contentType.data(), kMultipart.data(), kMultipart.size()) == 0;
 }
 
 // httplib's default would let a second server share the port.
@@ -80,7 +74,8 @@ public:
         std::signal(SIGPIPE, SIG_IGN);
         const std::filesystem::path key = game_.dataFolder().privateFile("server.key");
         ensureCertificate(certificate_, key);
-        https_.emplace(certificate_.c_str(), key.c_str());
+        https_.emplace(certificate_.c_str(), key.c_str(), connections_,
+                       [this](const HttpRequest& request) { return answer(request); });
         if (!https_->is_valid())
             throw std::runtime_error("Cannot use the certificate " + certificate_.string());
         configure();
@@ -92,7 +87,8 @@ public:
 
     // As a web server's graceful stop: it takes no more connections, and begins no more requests, but each
     // request that it carries out is answered before its connection ends. It waits for every worker to end:
-    // a connection that is not being answered is cut off at once, and one that is, once its reply is written.
+    // a connection that is not being answered is cut off at once, and one that is, once its reply is written
+    // with `Connection: close` and its close_notify sent.
     ~Running() {
         https_->stop();
         game_.close();
@@ -113,15 +109,7 @@ private:
             .set_keep_alive_max_count(kRequestsPerConnection)
             .set_keep_alive_timeout(kKeepAliveSeconds)
             .set_read_timeout(kReadTime)
-            .set_write_timeout(kWriteTime)
-            .set_payload_max_length(kLongestBody)
-            // Called for every reply, so each one starts the time for the connection's next request.
-            .set_logger([this](const httplib::Request& request, const httplib::Response&) {
-                connections_.answered(request.ssl);
-            })
-            .Post(R"(/02_qx/1000_sv/(\w{1,64}\.php))",
-                  [this](const httplib::Request& request, httplib::Response& response,
-                         const httplib::ContentReader& reader) { answer(request, response, reader); });
+            .set_write_timeout(kWriteTime);
     }
 
     void bind(int port) {
@@ -134,82 +122,21 @@ private:
             throw std::runtime_error("Cannot listen on port " + std::to_string(port) + ": is it in use?");
     }
 
-    void answer(const httplib::Request& request, httplib::Response& response,
-                const httplib::ContentReader& reader) {
-        std::string body;
-        if (!readBody(request, reader, body, response)) return refuse(request);
-        if (!connections_.answering(request.ssl)) {
-            // While the server stops, a request is turned away as one not begun, not as a malformed one.
-            response.status = connections_.closing() ? kUnavailable : kBadRequest;
-            return refuse(request);
-        }
-        const std::string endpoint = request.matches[1];
-        if (!game_.endpoints().has(endpoint)) {
-            response.status = kNotFound;
-            return;
-        }
+    // The game answers POSTs to its files, and only those. A request that asks for its file with no framing
+    // most likely sent a body that it did not frame, which would be read as the next request.
+    HttpReply answer(const HttpRequest& request) {
+        const std::string_view endpoint = endpointOf(request.path);
+        if (endpoint.empty()) return {.status = kNotFound};
+        if (request.method != "POST") return {.status = kMethodNotAllowed, .allow = "POST"};
+        if (request.framing == Framing::kNone) return {.status = kLengthRequired, .last = true};
+        if (!game_.endpoints().has(std::string(endpoint))) return {.status = kNotFound};
         try {
-            response.set_content(game_.handleBody(endpoint, body), "application/json");
+            return {.status = kOk,
+                    .body = game_.handleBody(endpoint, isMultipart(request.contentType) ? "" : request.body),
+                    .contentType = "application/json"};
         } catch (const GameServer::Closed&) {
-            response.status = kUnavailable;
-            refuse(request);
+            return {.status = kUnavailable, .last = true};
         }
-    }
-
-    // The rest of the request is left unread, or the server stops: the connection ends with this reply.
-    void refuse(const httplib::Request& request) {
-        connections_.refusing(request.ssl);
-        askToClose(request);
-    }
-
-    // httplib refuses a body over the limit at once only when it states its length, and before decoding it:
-    // any other it reads whole first. So the body is read here, decoded, and no further than the limit. A
-    // body that cannot be read sets the status.
-    static bool readBody(const httplib::Request& request, const httplib::ContentReader& reader,
-                         std::string& body, httplib::Response& response) {
-        if (!statesItsEnd(request)) {
-            response.status = kLengthRequired;
-            return false;
-        }
-        // httplib reads the chunks of a body that it decompresses itself, and takes sizes and line ends that
-        // HTTP does not: a sign, a bare LF. The game's client compresses no body.
-        if (isChunked(request) && request.has_header("Content-Encoding")) {
-            response.status = kUnsupportedCoding;
-            return false;
-        }
-        if (isChunked(request)) return readChunks(request, body, response);
-        bool tooLong = false;
-        const auto keep = [&](const char* data, std::size_t size) {
-            tooLong = body.size() + size > kLongestBody;
-            if (!tooLong) body.append(data, size);
-            return !tooLong;
-        };
-        // The parts of a multipart body were never read into the form; they are only counted.
-        std::size_t parts = 0;
-        const auto count = [&](const char*, std::size_t size) {
-            parts += size;
-            tooLong = parts > kLongestBody;
-            return !tooLong;
-        };
-        const bool whole = request.is_multipart_form_data()
-                               ? reader([](const httplib::MultipartFormData&) { return true; }, count)
-                               : reader(keep);
-        // httplib sets its own status for a length over the limit or a broken chunk.
-        if (tooLong || (!whole && response.status <= 0)) response.status = tooLong ? kTooLarge : kBadRequest;
-        return whole;
-    }
-
-    // httplib refuses a chunked body that ends in a trailer, which HTTP allows, and takes one cut off after a
-    // chunk for whole; so the chunks are read here, from the connection itself. httplib has read nothing of
-    // the body yet, and neither it nor TlsServer reads any of it ahead.
-    static bool readChunks(const httplib::Request& request, std::string& body, httplib::Response& response) {
-        // The request names its connection as const, though reading its body is the handler's to do.
-        TlsStream stream(const_cast<SSL*>(request.ssl), kReadTime, kWriteTime);
-        const BodyRead read = readChunked(stream, kLongestBody, body);
-        // The parts of a multipart body are not read into the form.
-        if (request.is_multipart_form_data()) body.clear();
-        if (read != BodyRead::kWhole) response.status = read == BodyRead::kTooLong ? kTooLarge : kBadRequest;
-        return read == BodyRead::kWhole;
     }
 
     GameServer game_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 namespace sixfold::server {
 namespace {
@@ -81,7 +82,7 @@ bool isHost(std::string_view value, bool needsPort = false) {
     return isUriText(host, "");
 }
 
-// The methods of RFC 9110 §9 and PATCH, which httplib reads; it refuses any other as malformed.
+// The methods of RFC 9110 §9 and PATCH: any other is one that the server does not know.
 bool isKnownMethod(std::string_view method) {
     constexpr std::string_view kMethods[] = {"GET",     "HEAD",    "POST",  "PUT",  "DELETE",
                                              "CONNECT", "OPTIONS", "TRACE", "PATCH"};
@@ -120,20 +121,51 @@ std::optional<std::uint64_t> lengthOf(std::string_view digits) {
     return length;
 }
 
+// The members of a list field (RFC 9110 §5.6.1) from every line of it in turn, as RFC 9110 §5.3 combines
+// them, each with the whitespace around it left off.
+std::vector<std::string_view> membersOf(const std::vector<std::string>& lines) {
+    std::vector<std::string_view> members;
+    for (const std::string_view line : lines) {
+        for (std::size_t start = 0;;) {
+            const std::size_t comma = line.find(',', start);
+            members.push_back(trimmed(line.substr(start, comma - start)));
+            if (comma == line.npos) break;
+            start = comma + 1;
+        }
+    }
+    return members;
+}
+
+bool names(const std::vector<std::string_view>& members, std::string_view word) {
+    return std::any_of(members.begin(), members.end(),
+                       [word](std::string_view member) { return sameWord(member, word); });
+}
+
+// Transfer-Encoding's codings (RFC 9112 §6.1 and §6.3). Chunked must be the last and only once: a body
+// whose last coding is another has no end that can be told, and is refused as malformed; so is an empty
+// member, which the game's client never sends. A coding before a final chunked is one that the server does
+// not decode, gzip or any other: not implemented, as §6.1 suggests.
+int checkCodings(const std::vector<std::string>& lines) {
+    const std::vector<std::string_view> codings = membersOf(lines);
+    if (codings.empty() || !sameWord(codings.back(), "chunked")) return kMalformed;
+    const auto before = std::span(codings).first(codings.size() - 1);
+    const auto isCoding = [](std::string_view coding) {
+        return isToken(coding.substr(0, coding.find(';'))) && !sameWord(coding, "chunked");
+    };
+    if (!std::all_of(before.begin(), before.end(), isCoding)) return kMalformed;
+    return before.empty() ? 0 : kNotImplemented;
+}
+
 // Transfer-Encoding and Content-Length (RFC 9112 §6). Both together, or a coding in HTTP/1.0, is framing
-// that may be read two ways. The only coding read is chunked, alone, once, in any case; and a length is one
-// number of digits alone. A list of lengths, or several, is refused even when its numbers are the same,
-// which RFC 9110 §8.6 allows to be taken as one: the game's client never sends one.
+// that may be read two ways. A length is one number of digits alone. A list of lengths, or several, is
+// refused even when its numbers are the same, which RFC 9110 §8.6 allows to be taken as one: the game's
+// client never sends one.
 int checkFraming(const std::vector<std::string>& codings, const std::vector<std::string>& lengths,
                  bool http10) {
-    if (!codings.empty()) {
-        if (!lengths.empty() || http10 || codings.size() > 1) return kMalformed;
-        if (sameWord(codings[0], "chunked")) return 0;
-        return isToken(codings[0]) ? kNotImplemented : kMalformed;
-    }
+    if (!codings.empty()) return !lengths.empty() || http10 ? kMalformed : checkCodings(codings);
     if (lengths.empty()) return 0;
     if (lengths.size() > 1 || !isDigits(lengths[0])) return kMalformed;
-    return lengthOf(lengths[0]) ? 0 : kLengthTooLarge;
+    return lengthOf(lengths[0]) ? 0 : kTooLarge;
 }
 
 // Host (RFC 9112 §3.2): one, valid, and in every HTTP/1.1 request.
@@ -156,9 +188,17 @@ bool isFieldLine(std::string_view line) {
 
 std::string_view reasonOf(int status) {
     switch (status) {
+        case kContinueStatus: return "Continue";
+        case kOk: return "OK";
         case kMalformed: return "Bad Request";
-        case kLengthTooLarge: return "Content Too Large";
+        case kNotFound: return "Not Found";
+        case kMethodNotAllowed: return "Method Not Allowed";
+        case kLengthRequired: return "Length Required";
+        case kUnavailable: return "Service Unavailable";
+        case kTooLarge: return "Content Too Large";
         case kTargetTooLong: return "URI Too Long";
+        case kUnsupportedCoding: return "Unsupported Media Type";
+        case kExpectationFailed: return "Expectation Failed";
         case kFieldsTooLarge: return "Request Header Fields Too Large";
         case kNotImplemented: return "Not Implemented";
         case kUnknownVersion: return "HTTP Version Not Supported";
@@ -225,6 +265,26 @@ void RequestHead::checkRequestLine(std::string_view line) {
     if (version != "HTTP/1.0" && version != "HTTP/1.1") return refuse(kUnknownVersion);
     if (!isKnownMethod(method)) return refuse(kNotImplemented);
     http10_ = version == "HTTP/1.0";
+    method_ = method;
+    readTarget(target);
+}
+
+// An origin-form target is its path and query; an absolute-form one of http or https names its authority
+// before them (RFC 9112 §3.2.2), which is checked as a Host once the head has ended.
+void RequestHead::readTarget(std::string_view target) {
+    if (!target.starts_with('/')) {
+        const std::size_t start = target.find("://");
+        if (start == target.npos) return;
+        const std::string_view scheme = target.substr(0, start);
+        if (!sameWord(scheme, "http") && !sameWord(scheme, "https")) return;
+        target.remove_prefix(start + 3);
+        const std::size_t end = target.find_first_of("/?");
+        authority_ = target.substr(0, end);
+        hasAuthority_ = true;
+        target = end == target.npos ? std::string_view() : target.substr(end);
+    }
+    const std::string_view path = target.substr(0, target.find('?'));
+    path_ = path.empty() ? "/" : path;
 }
 
 void RequestHead::checkField(std::string_view line) {
@@ -236,11 +296,35 @@ void RequestHead::checkField(std::string_view line) {
     if (sameWord(name, "Host")) hosts_.push_back(value);
     if (sameWord(name, "Content-Length")) lengths_.push_back(value);
     if (sameWord(name, "Transfer-Encoding")) codings_.push_back(value);
+    if (sameWord(name, "Connection")) connections_.push_back(value);
+    if (sameWord(name, "Expect")) expectations_.push_back(value);
+    if (sameWord(name, "Content-Encoding")) contentEncodings_.push_back(value);
+    if (sameWord(name, "Content-Type")) contentType_ = value;
 }
 
-int RequestHead::checkWhole() const {
+int RequestHead::checkWhole() {
     if (const int framing = checkFraming(codings_, lengths_, http10_)) return framing;
-    return checkHost(hosts_, http10_);
+    if (const int host = checkHost(hosts_, http10_)) return host;
+    // An absolute-form target's authority stands in for Host (RFC 9112 §3.2.2), and is held to its rules.
+    if (hasAuthority_ && (authority_.empty() || !isHost(authority_))) return kMalformed;
+    framing_ = !codings_.empty() ? Framing::kChunked : lengths_.empty() ? Framing::kNone : Framing::kLength;
+    if (framing_ == Framing::kLength) length_ = *lengthOf(lengths_[0]);
+    return readOptions();
+}
+
+// Connection and Expect are lists of tokens in any case (RFC 9110 §7.6.1 and §10.1.1). A body in a coding
+// that the server does not decode cannot be read as a form.
+int RequestHead::readOptions() {
+    const std::vector<std::string_view> options = membersOf(connections_);
+    keepsOpen_ = !names(options, "close") && (!http10_ || names(options, "keep-alive"));
+    for (const std::string_view expectation : membersOf(expectations_)) {
+        if (!expectation.empty() && !sameWord(expectation, "100-continue")) return kExpectationFailed;
+    }
+    expectsContinue_ = !http10_ && names(membersOf(expectations_), "100-continue");
+    const std::vector<std::string_view> encodings = membersOf(contentEncodings_);
+    const bool encoded = std::any_of(encodings.begin(), encodings.end(),
+                                     [](std::string_view coding) { return !sameWord(coding, "identity"); });
+    return encoded && framing_ != Framing::kNone ? kUnsupportedCoding : 0;
 }
 
 }  // namespace sixfold::server

@@ -1,8 +1,6 @@
 #include "server/tls_server.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <fmt/format.h>
 #include <openssl/err.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -10,58 +8,22 @@
 
 #include <array>
 #include <cerrno>
-#include <climits>
 
+#include "server/connections.h"
+#include "server/request_body.h"
 #include "server/request_head.h"
 
 namespace sixfold::server {
 namespace {
 
 using std::chrono::milliseconds;
+using std::chrono::steady_clock;
 
-// Whether the socket became ready for `events` within `time`. A socket that has been shut down, or has
-// failed, is ready too: the read or write that follows finds out.
-bool ready(socket_t socket, short events, milliseconds time) {
-    pollfd watched{.fd = socket, .events = events, .revents = 0};
-    int result = 0;
-    do {
-        result = poll(&watched, 1, static_cast<int>(time.count()));
-    } while (result < 0 && errno == EINTR);
-    return result > 0;
-}
-
-// Waits for what OpenSSL needs to go on after an operation that gave `result`. False when it cannot go on:
-// the stream has ended or failed, or nothing came within `time`.
-bool awaitTls(SSL* connection, int result, milliseconds time) {
-    switch (SSL_get_error(connection, result)) {
-        case SSL_ERROR_WANT_READ: return ready(SSL_get_fd(connection), POLLIN, time);
-        case SSL_ERROR_WANT_WRITE: return ready(SSL_get_fd(connection), POLLOUT, time);
-        default: return false;
-    }
-}
-
-int clipped(size_t size) {
-    return static_cast<int>(std::min<size_t>(size, INT_MAX));
-}
-
-// The address of one end of `socket`, as getpeername or getsockname gives it.
-void describe(socket_t socket, int (*end)(int, sockaddr*, socklen_t*), std::string& ip, int& port) {
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    if (end(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) address.ss_family = AF_UNSPEC;
-    char text[INET6_ADDRSTRLEN] = "";
-    port = 0;
-    if (address.ss_family == AF_INET) {
-        const auto& inet = reinterpret_cast<const sockaddr_in&>(address);
-        inet_ntop(AF_INET, &inet.sin_addr, text, sizeof text);
-        port = ntohs(inet.sin_port);
-    } else if (address.ss_family == AF_INET6) {
-        const auto& inet6 = reinterpret_cast<const sockaddr_in6&>(address);
-        inet_ntop(AF_INET6, &inet6.sin6_addr, text, sizeof text);
-        port = ntohs(inet6.sin6_port);
-    }
-    ip = text;
-}
+// How long, and how far, a connection that the server ends is read on after its last reply. A client that
+// sends a head far past its bounds, a field of 100 KB say, is still sending when it is refused; this lets it
+// send the rest, and so get to the reply. One that floods without end is let go soon.
+constexpr milliseconds kLingerTime{1000};
+constexpr std::size_t kLingerBytes = 1 << 20;
 
 milliseconds timeOf(time_t seconds, time_t microseconds) {
     return std::chrono::seconds(seconds) +
@@ -85,112 +47,26 @@ bool readHead(TlsStream& stream, RequestHead& head) {
     return true;
 }
 
-// A head's refusal: its only reply, after which the connection ends. False when it could not be written.
-bool refuse(TlsStream& stream, int status) {
-    const std::string reply = fmt::format("HTTP/1.1 {} {}\r\nConnection: close\r\nContent-Length: 0\r\n\r\n",
-                                          status, reasonOf(status));
-    for (std::string_view left = reply; !left.empty();) {
-        const ssize_t wrote = stream.write(left.data(), left.size());
-        if (wrote <= 0) return false;
-        left.remove_prefix(static_cast<std::size_t>(wrote));
-    }
-    return true;
-}
-
-// A head that passed, read again by httplib before the rest of its request, which comes from the connection.
-class HeadFirst : public httplib::Stream {
-public:
-    HeadFirst(std::string_view head, TlsStream& connection) : head_(head), connection_(connection) {}
-
-    bool is_readable() const override { return !head_.empty() || connection_.is_readable(); }
-    bool is_writable() const override { return connection_.is_writable(); }
-    ssize_t read(char* data, size_t size) override {
-        if (head_.empty()) return connection_.read(data, size);
-        const std::size_t given = std::min(size, head_.size());
-        std::copy_n(head_.data(), given, data);
-        head_.remove_prefix(given);
-        return static_cast<ssize_t>(given);
-    }
-    ssize_t write(const char* data, size_t size) override { return connection_.write(data, size); }
-    void get_remote_ip_and_port(std::string& ip, int& port) const override {
-        connection_.get_remote_ip_and_port(ip, port);
-    }
-    void get_local_ip_and_port(std::string& ip, int& port) const override {
-        connection_.get_local_ip_and_port(ip, port);
-    }
-    socket_t socket() const override { return connection_.socket(); }
-
-private:
-    std::string_view head_;
-    TlsStream& connection_;
-};
-
 }  // namespace
 
-TlsStream::TlsStream(SSL* connection, milliseconds readTime, milliseconds writeTime)
-    : connection_(connection), socket_(SSL_get_fd(connection)), readTime_(readTime), writeTime_(writeTime) {}
-
-bool TlsStream::is_readable() const {
-    return SSL_has_pending(connection_) == 1 || ready(socket_, POLLIN, readTime_);
-}
-
-bool TlsStream::is_writable() const {
-    return ready(socket_, POLLOUT, writeTime_);
-}
-
-ssize_t TlsStream::read(char* data, size_t size) {
-    return receive(SSL_read, data, size);
-}
-
-ssize_t TlsStream::peek(char* data, size_t size) {
-    return receive(SSL_peek, data, size);
-}
-
-// An end of the stream is told as a failure, like a cut: httplib would take it for the end of a line.
-ssize_t TlsStream::receive(int (*take)(SSL*, void*, int), char* data, size_t size) {
-    for (;;) {
-        ERR_clear_error();
-        const int result = take(connection_, data, clipped(size));
-        if (result > 0) return result;
-        if (!awaitTls(connection_, result, readTime_)) return -1;
-    }
-}
-
-ssize_t TlsStream::write(const char* data, size_t size) {
-    for (;;) {
-        ERR_clear_error();
-        const int result = SSL_write(connection_, data, clipped(size));
-        if (result > 0) return result;
-        if (!awaitTls(connection_, result, writeTime_)) return -1;
-    }
-}
-
-void TlsStream::get_remote_ip_and_port(std::string& ip, int& port) const {
-    describe(socket_, getpeername, ip, port);
-}
-
-void TlsStream::get_local_ip_and_port(std::string& ip, int& port) const {
-    describe(socket_, getsockname, ip, port);
-}
-
-socket_t TlsStream::socket() const {
-    return socket_;
-}
+TlsServer::TlsServer(const char* certificate, const char* key, Connections& connections, Router router)
+    : httplib::SSLServer(certificate, key), connections_(connections), router_(std::move(router)) {}
 
 bool TlsServer::process_and_close_socket(socket_t socket) {
-    bool served = false;
+    Turn last = Turn::kCut;
     // A connection still queued when the server stops is closed unheard.
     if (SSL* connection = stopped() ? nullptr : accepted(socket)) {
-        served = serve(connection);
-        // Tells the client that nothing was cut off; OpenSSL sends it without waiting for an answer. Into a
-        // socket that Connections has shut down, nothing is written (limitReads).
-        if (served) SSL_shutdown(connection);
+        last = serve(connection);
+        // A connection left idle is told that nothing was cut off; OpenSSL sends it without waiting for an
+        // answer. Into a socket that Connections has shut down, nothing is written (limitReads).
+        if (last == Turn::kNext) SSL_shutdown(connection);
+        if (last == Turn::kLast) endAfterReply(connection);
         // OpenSSL lets go of the connection before its socket is closed: see Connections.
         SSL_free(connection);
     }
     shutdown(socket, SHUT_RDWR);
     ::close(socket);
-    return served;
+    return last != Turn::kCut;
 }
 
 SSL* TlsServer::accepted(socket_t socket) const {
@@ -203,7 +79,7 @@ SSL* TlsServer::accepted(socket_t socket) const {
             ERR_clear_error();
             const int result = SSL_accept(connection);
             if (result == 1) return connection;
-            if (!awaitTls(connection, result, timeOf(read_timeout_sec_, read_timeout_usec_))) break;
+            if (!awaitTls(connection, result, readTime())) break;
         }
     }
     SSL_free(connection);
@@ -216,23 +92,93 @@ bool TlsServer::nextRequestComes(SSL* connection) const {
            ready(SSL_get_fd(connection), POLLIN, std::chrono::seconds(keep_alive_timeout_sec_));
 }
 
-bool TlsServer::serve(SSL* connection) {
-    TlsStream stream(connection, timeOf(read_timeout_sec_, read_timeout_usec_),
-                     timeOf(write_timeout_sec_, write_timeout_usec_));
-    const auto setUp = [connection](httplib::Request& request) { request.ssl = connection; };
-    bool served = false;
-    // Checked again after the wait: the stop may have come during it, and ended it.
-    for (size_t left = keep_alive_max_count_;
-         left > 0 && !stopped() && nextRequestComes(connection) && !stopped(); --left) {
-        RequestHead head;
-        if (!readHead(stream, head)) return false;
-        if (head.refusal() != 0) return refuse(stream, head.refusal());
-        HeadFirst request(head.text(), stream);
-        bool closing = false;
-        served = process_request(request, left == 1, closing, setUp);
-        if (!served || closing) break;
+TlsServer::Turn TlsServer::serve(SSL* connection) {
+    TlsStream stream(connection, readTime(), writeTime());
+    Turn turn = Turn::kCut;
+    for (std::size_t left = keep_alive_max_count_; left > 0; --left) {
+        // Checked again after the wait: the stop may have come during it, and ended it.
+        if (stopped() || !nextRequestComes(connection) || stopped()) break;
+        turn = answer(stream, left == 1);
+        if (turn != Turn::kNext) break;
     }
-    return served;
+    return turn;
+}
+
+TlsServer::Turn TlsServer::answer(TlsStream& stream, bool lastAllowed) {
+    RequestHead head;
+    if (!readHead(stream, head)) return Turn::kCut;
+    if (head.refusal() != 0) return refuse(stream, head.refusal());
+    if (head.expectsContinue() && wantsBody(head, kLongestBody) &&
+        !stream.writeAll(kContinue.data(), kContinue.size()))
+        return Turn::kCut;
+    std::string body;
+    const BodyRead read = readBody(stream, head, kLongestBody, body);
+    if (read != BodyRead::kWhole) return refuse(stream, read == BodyRead::kTooLong ? kTooLarge : kMalformed);
+    const HttpReply reply = route(head, std::move(body), stream.connection());
+    bool wrote = false;
+    const bool kept = send(stream, reply, head.keepsOpen() && !reply.last && !lastAllowed, wrote);
+    // Each reply starts the time for the connection's next request.
+    connections_.answered(stream.connection());
+    if (!wrote) return Turn::kCut;
+    return kept ? Turn::kNext : Turn::kLast;
+}
+
+HttpReply TlsServer::route(const RequestHead& head, std::string body, SSL* connection) {
+    // While the server stops, a request is turned away as one not begun, not as a malformed one.
+    if (!connections_.answering(connection))
+        return {.status = connections_.closing() ? kUnavailable : kMalformed, .last = true};
+    return router_({.method = head.method(),
+                    .path = head.path(),
+                    .contentType = head.contentType(),
+                    .framing = head.framing(),
+                    .body = std::move(body)});
+}
+
+// The rest of the request is left unread, so the connection ends with the refusal.
+TlsServer::Turn TlsServer::refuse(TlsStream& stream, int status) {
+    connections_.refusing(stream.connection());
+    bool wrote = false;
+    send(stream, {.status = status, .last = true}, false, wrote);
+    return wrote ? Turn::kLast : Turn::kCut;
+}
+
+bool TlsServer::send(TlsStream& stream, const HttpReply& reply, bool keepOpen, bool& wrote) {
+    std::string bytes = written(reply, keepOpen);
+    ssize_t begun = -1;
+    const bool kept = connections_.replying(stream.connection(), keepOpen, [&](bool staysOpen) {
+        if (staysOpen != keepOpen) bytes = written(reply, staysOpen);
+        begun = stream.writeSome(bytes.data(), bytes.size());
+    });
+    wrote =
+        begun >= 0 && stream.writeAll(bytes.data() + begun, bytes.size() - static_cast<std::size_t>(begun));
+    return kept;
+}
+
+// The close of RFC 9112 §9.6: a close_notify, the write side shut, and what the client still sends read and
+// dropped until it closes too, or for a bounded time and amount. That is read from the socket itself, under
+// the filter: TLS has ended, and the request's allowance may be spent. A stop cuts it short.
+void TlsServer::endAfterReply(SSL* connection) const {
+    SSL_shutdown(connection);
+    const int socket = SSL_get_fd(connection);
+    shutdown(socket, SHUT_WR);
+    std::array<char, 16384> dropped{};
+    std::size_t read = 0;
+    for (const auto end = steady_clock::now() + kLingerTime;
+         read < kLingerBytes && !connections_.closing();) {
+        const auto left = std::chrono::duration_cast<milliseconds>(end - steady_clock::now());
+        if (left <= milliseconds::zero() || !ready(socket, POLLIN, left)) break;
+        const ssize_t got = recv(socket, dropped.data(), dropped.size(), 0);
+        if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)) break;
+        if (got > 0) read += static_cast<std::size_t>(got);
+    }
+}
+
+milliseconds TlsServer::readTime() const {
+    return timeOf(read_timeout_sec_, read_timeout_usec_);
+}
+
+milliseconds TlsServer::writeTime() const {
+    return timeOf(write_timeout_sec_, write_timeout_usec_);
 }
 
 bool TlsServer::stopped() const {

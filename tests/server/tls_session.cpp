@@ -33,7 +33,17 @@ TlsSession::~TlsSession() {
 }
 
 void TlsSession::send(std::string_view bytes) {
-    SSL_write(tls_, bytes.data(), static_cast<int>(bytes.size()));
+    for (const auto end = steady_clock::now() + 2s; open && !bytes.empty() && steady_clock::now() < end;) {
+        const int wrote = SSL_write(tls_, bytes.data(), static_cast<int>(bytes.size()));
+        if (wrote > 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(wrote));
+        } else if (const int error = SSL_get_error(tls_, wrote);
+                   error == SSL_ERROR_WANT_WRITE || error == SSL_ERROR_WANT_READ) {
+            std::this_thread::sleep_for(1ms);
+        } else {
+            open = false;
+        }
+    }
 }
 
 void TlsSession::closeTls() {
@@ -71,6 +81,21 @@ std::string TlsSession::receive(std::chrono::milliseconds time) {
             std::this_thread::sleep_for(10ms);
         } else {
             open = false;
+        }
+    }
+    return received;
+}
+
+std::string TlsSession::receiveNow() {
+    std::string received;
+    char buffer[4096];
+    while (open) {
+        const int read = SSL_read(tls_, buffer, sizeof buffer);
+        if (read > 0) {
+            received.append(buffer, static_cast<std::size_t>(read));
+        } else {
+            open = SSL_get_error(tls_, read) == SSL_ERROR_WANT_READ;
+            break;
         }
     }
     return received;

@@ -20,7 +20,8 @@ public:
     TlsSession& operator=(const TlsSession&) = delete;
     ~TlsSession();
 
-    // In one TLS record when it fits in one.
+    // In one TLS record when it fits in one; all of it, unless the server hangs up first or takes none of
+    // it for two seconds.
     void send(std::string_view bytes);
     // Ends what the client sends, in TLS or only on the socket.
     void closeTls();
@@ -30,6 +31,10 @@ public:
     std::size_t flood(std::string_view bytes, std::size_t most);
     // What the server sends within that time. `open` turns false once it hangs up.
     std::string receive(std::chrono::milliseconds time);
+    // What has come already, without waiting for more.
+    std::string receiveNow();
+    // Whether the server ended its side of TLS with a close_notify.
+    bool notified() const { return (SSL_get_shutdown(tls_) & SSL_RECEIVED_SHUTDOWN) != 0; }
 
     bool open = true;
 
