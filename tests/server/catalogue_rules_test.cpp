@@ -316,29 +316,24 @@ TEST(CatalogueRulesTest, EachKindOfRuleStopsTheServerNamingTheFileTheFieldAndThe
         {"which field", "summons.json", "/cards/0/drops/0",
          R"({"reward": ["item", 1, 1], "heroesOfGrade": 2, "perMillionEach": 5})",
          "/cards/0/drops/0/heroesOfGrade is 2: a row names one of reward, heroesOfGrade or equipmentOfGrade, "
-         "and "
-         "this one has reward as well"},
+         "and this one has reward as well"},
         // Pieces of every id share the armoury, which the starters' three already take room in.
         {"sum across ids", "lobby.json", "/newPlayer/gifts/17", R"(["equipment", 1001, 200])",
          "/newPlayer/gifts is a list of 18 values: the starters and the gifts would bring a new player to "
-         "203 "
-         "pieces: an armoury holds 200, by growth.json's /limits/maxEquipment"},
+         "203 pieces: an armoury holds 200, by growth.json's /limits/maxEquipment"},
         {"sum across ids", "lobby.json", "/goods/0/contents",
          R"([["equipment", 1001, 100], ["equipment", 1011, 100]])",
          "/goods/0/contents is a list of 2 values: the contents would bring a new player to 203 pieces"},
         {"sum of a kind", "lobby.json", "/newPlayer/letters/1/attachments/0", R"(["gold", 999999990])",
          "/newPlayer/letters is a list of 2 values: the letters would bring a new player to 1000019990 of "
-         "gold: a "
-         "player may hold at most 999999999"},
+         "gold: a player may hold at most 999999999"},
         {"sum of a kind", "lobby.json", "/coupons/SIXBANNERS/attachments/1", R"(["gold", 999999999])",
          "/coupons/SIXBANNERS is an object of 3 fields: the coupon's letter would bring a new player to "
-         "1000020999 of "
-         "gold: a player may hold at most 999999999"},
+         "1000020999 of gold: a player may hold at most 999999999"},
         {"reserved room", "summons.json", "/cards/0/drops/0",
          R"({"reward": ["equipment", 1011, 200], "perMillionEach": 3000})",
          "/cards/0/drops is a list of 16 values: one draw of them, counting a hero drawn again as its "
-         "grade's "
-         "duplicate souls, would bring a new player to 204 pieces"},
+         "grade's duplicate souls, would bring a new player to 204 pieces"},
         {"reserved room", "items.json", "/items/26/value", "200",
          "/chests/0/drops is a list of 3 values: the 200 chests that one item 53 opens, by its value in "
          "items.json, would bring a new player to 203 pieces",
@@ -350,8 +345,7 @@ TEST(CatalogueRulesTest, EachKindOfRuleStopsTheServerNamingTheFileTheFieldAndThe
          "summons.json"},
         {"zero step", "growth.json", "/grades/0/steps/0", "[0, 0, 0]",
          "/grades/0/steps/0 is [0,0,0]: a step must be offered for a price in souls, epic souls or runes, "
-         "and 0 "
-         "offers none"},
+         "and 0 offers none"},
         {"quest out of reach", "campaign.json", "/chapters", firstChapterAlone(),
          "/chains/11/steps/4/target is 48: it must be from 1 to 24, by the campaign stages of campaign.json",
          "quests.json"},
@@ -386,16 +380,13 @@ TEST(CatalogueRulesTest, EachKindOfRuleStopsTheServerNamingTheFileTheFieldAndThe
          "lobby.json: field /coupons is written twice"},
         {"bad byte", "lobby.json", R"("event_package")", "\"event_package\xc3\"",
          "lobby.json: field /packages/0/icon/picture is unreadable: line 55, column 83: the byte 0xc3 begins "
-         "no "
-         "UTF-8 character"},
+         "no UTF-8 character"},
         {"number out of range", "lobby.json", R"("price": 100,)", R"("price": 1e400,)",
          "lobby.json: field /goods/0/price is unreadable: line 28, column 93: the number 1e400 is past what "
-         "a "
-         "number may hold"},
+         "a number may hold"},
         {"exponent", "lobby.json", R"("price": 100,)", R"("price": 6e3,)",
          "lobby.json: /goods/0/price is 6e3: it is written with an exponent or a fraction: it must be "
-         "written as a "
-         "whole number from 0 to 999999999"},
+         "written as a whole number from 0 to 999999999"},
     };
     for (const auto& [rule, file, from, to, error] : written)
         EXPECT_THAT(errorAfterTextEdit(file, from, to), HasSubstr(error)) << rule;
@@ -427,25 +418,21 @@ TEST(CatalogueRulesTest, TheChecksCountWhatPlayDoes) {
         {"an item's use",
          {{"items.json", "/items/24/value", "999999999"}},
          "items.json: /items/24/value is 999999999: using one item 51 would bring a new player to 1000019999 "
-         "of "
-         "gold: a player may hold at most 999999999"},
+         "of gold: a player may hold at most 999999999"},
         {"an item's use",
          {{"items.json", "/items/25/value", "999999999"}},
          "items.json: /items/25/value is 999999999: using one item 52 would bring a new player to 1000000119 "
-         "of "
-         "stamina"},
+         "of stamina"},
         // The pools are full at first look.
         {"an item's use",
          {{"items.json", "/items/28/value", "999999999"}},
          "items.json: /items/28/value is 999999999: using one item 55 would bring a new player to 1000000998 "
-         "free "
-         "summons"},
+         "free summons"},
         // The first letter brings 600 runes to the gifts' 600.
         {"the first letters",
          {{"lobby.json", "/goods/4/contents/0", R"(["runes", 999999000])"}},
          "lobby.json: /goods/4/contents is a list of 1 value: the contents would bring a new player to "
-         "1000000200 "
-         "of runes"},
+         "1000000200 of runes"},
         // The second letter's two stamina potions are drunk: 60 on the full 120.
         {"the items held, used",
          {{"lobby.json", "/goods/4/contents/0", R"(["stamina", 999999850])"}},
@@ -459,21 +446,18 @@ TEST(CatalogueRulesTest, TheChecksCountWhatPlayDoes) {
         {"a win's rewards",
          {{"campaign.json", "/chapters/0/firstWins/1", R"(["gold", 999990000])"}},
          "campaign.json: /chapters/0/firstWins/1 is [\"gold\",999990000]: the first win would bring a new "
-         "player "
-         "to 1000011000 of gold"},
+         "player to 1000011000 of gold"},
         // Three times at the hardest of the three difficulties, on the new player's 1,200 runes.
         {"a win's rewards",
          {{"campaign.json", "/rankReward", R"(["runes", 333333333])"}},
          "campaign.json: /rankReward is [\"runes\",333333333]: the reward at the hardest difficulty would "
-         "bring a "
-         "new player to 1000001199 of runes"},
+         "bring a new player to 1000001199 of runes"},
         // The second letter's chest, opened, leaves too little room for another: 3 pieces, 100 and 100.
         {"the chests held, opened",
          {{"summons.json", "/chests/0/drops/0",
            R"({"reward": ["equipment", 1011, 100], "perMillionEach": 1})"}},
          "summons.json: /chests/0/drops is a list of 3 values: opening one item 53 would bring a new player "
-         "to "
-         "203 pieces"},
+         "to 203 pieces"},
         // Only the enemy's troops are of that class.
         {"what no unit reaches",
          {{"soldiers.json", "/classes/21/tier", "9"}, {"quests.json", "/chains/15/steps/2/target", "9"}},
@@ -486,8 +470,7 @@ TEST(CatalogueRulesTest, TheChecksCountWhatPlayDoes) {
         {"a week of claims",
          {{"quests.json", "/chains/10/steps/0/target", "50"}},
          "quests.json: /chains/10/steps/0/target is 50: it must be from 1 to 49, the daily quests that can "
-         "be "
-         "claimed in its week"},
+         "be claimed in its week"},
         // Routs take affection, and gifts raise it again without end.
         {"gifts after routs", {{"quests.json", "/chains/4/steps/0/target", "2401"}}, ""},
         {"gifts after routs",
