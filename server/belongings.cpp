@@ -26,7 +26,9 @@ Equipment& ownPiece(Player& player, int id) {
 }
 
 void requireArmouryRoom(const Catalogue& catalogue, const Player& player, std::int64_t pieces) {
-    require(std::ssize(player.equipment) + pieces <= catalogue.limits.maxEquipment, kArmouryFull);
+    // A piece set aside still takes its room, for the day the catalogue gives it back.
+    const auto held = std::ssize(player.equipment) + std::ssize(player.setAside.equipment);
+    require(held + pieces <= catalogue.limits.maxEquipment, kArmouryFull);
 }
 
 int wornPiece(const Catalogue& catalogue, const Player& player, int heroId, int slot) {
