@@ -272,8 +272,10 @@ void misplaced(const CheckedJson& json, std::string_view belongs) {
     throw Misfit{&json, fmt::format("is {} where {} belongs", excerpt(json), belongs)};
 }
 
-void repeated(const CheckedJson& key) {
-    throw Misfit{&key, fmt::format("is {}, a key that an earlier entry holds", excerpt(key))};
+void repeated(const CheckedJson& key, bool heldBefore) {
+    const std::string_view which =
+        heldBefore ? "a key that an earlier entry holds" : "a key that comes before the key of the entry before it";
+    throw Misfit{&key, fmt::format("is {}, {}", excerpt(key), which)};
 }
 
 CheckedJson parseChecked(std::string_view text, WrittenNumbers* written) {

@@ -161,8 +161,24 @@ struct CheckedSerializer<std::array<Element, kSize>, void> : CheckedWriter<std::
     }
 };
 
-// A second entry under a key that an earlier one holds.
-[[noreturn]] void repeated(const CheckedJson& key);
+// A second entry under a key that an earlier one holds, or one whose key comes before the key of the entry
+// before it: maps and sets are written in the order of their keys, so that a JSON pointer that names the
+// n-th entry names the n-th of the map.
+[[noreturn]] void repeated(const CheckedJson& key, bool heldBefore);
+
+template <typename Container, typename Key>
+void requireAfterLast(const Container& container, const Key& key, const CheckedJson& json) {
+    if (container.empty()) return;
+    const auto& last = *container.rbegin();
+    const Key& lastKey = [&]() -> const Key& {
+        if constexpr (requires { last.first; }) {
+            return last.first;
+        } else {
+            return last;
+        }
+    }();
+    if (!(lastKey < key)) repeated(json, container.contains(key));
+}
 
 // A map whose keys are not texts is written as an array of [key, value] pairs.
 template <typename Key, typename Mapped>
@@ -174,8 +190,9 @@ struct CheckedSerializer<std::map<Key, Mapped>, void> : CheckedWriter<std::map<K
         value.clear();
         for (const CheckedJson& entry : json) {
             if (!entry.is_array() || entry.size() != 2) misplaced(entry, "a [key, value] pair");
-            if (!value.emplace(entry[0].template get<Key>(), entry[1].template get<Mapped>()).second)
-                repeated(entry[0]);
+            const auto key = entry[0].template get<Key>();
+            requireAfterLast(value, key, entry[0]);
+            value.emplace_hint(value.end(), key, entry[1].template get<Mapped>());
         }
     }
 };
@@ -185,8 +202,11 @@ struct CheckedSerializer<std::set<Element>, void> : CheckedWriter<std::set<Eleme
     static void from_json(const CheckedJson& json, std::set<Element>& value) {
         if (!json.is_array()) misplaced(json, "an array");
         value.clear();
-        for (const CheckedJson& element : json)
-            if (!value.insert(element.template get<Element>()).second) repeated(element);
+        for (const CheckedJson& element : json) {
+            auto key = element.template get<Element>();
+            requireAfterLast(value, key, element);
+            value.insert(value.end(), std::move(key));
+        }
     }
 };
 
