@@ -92,7 +92,9 @@ int gradeOf(const Catalogue& catalogue, const Hero& hero) {
 }
 
 const SkinDef& skinOf(const Catalogue& catalogue, const Hero& hero) {
-    return catalogue.heroes.at(hero.id).skins.at(hero.skinNumber);
+    const std::vector<SkinDef>& skins = catalogue.heroes.at(hero.id).skins;
+    // A skin that the catalogue no longer has is kept in the record, for one that has it again.
+    return hero.skinNumber < std::ssize(skins) ? skins[hero.skinNumber] : skins.front();
 }
 
 HeroStats heroStats(const Catalogue& catalogue, const Player& player, const Hero& hero) {

@@ -1,5 +1,6 @@
 #include "server/belongings.h"
 
+#include "server/army.h"
 #include "server/refusal.h"
 
 namespace sixfold::server {
@@ -71,7 +72,7 @@ Row equipmentRow(const Catalogue& catalogue, const Player& player, const Equipme
                {"state", wearer ? 1 : 0},
                {"hIdx", piece.wearer},
                {"hName", wearer ? wearer->nameText() : kNone},
-               {"hImg", wearer ? wearer->skins.at(player.heroes.at(wearer->id).skinNumber).image1() : "-1"}}
+               {"hImg", wearer ? skinOf(catalogue, player.heroes.at(wearer->id)).image1() : "-1"}}
         .add(attributeCells(def.bonus));
 }
 

@@ -32,8 +32,8 @@ public:
 //   hero wears. What is set aside still holds its places: its heroes still serve, its pieces still take room
 //   in the armoury and its starters a place in the line-up. When the main hero is set aside, the first hero
 //   still in play takes its place until the catalogue has it again;
-// - a hero whose worn skin is gone wears its first, and keeps the skin it owned; an injury that is gone is
-//   over; a second piece worn in one slot, once a kind has moved to another, is taken off;
+// - a hero whose worn skin is gone is shown in its first, and keeps the skin it owned and wore; an injury
+//   that is gone is over; a second piece worn in one slot, once a kind has moved to another, is taken off;
 // - an open battle that names a unit set aside is given up, and a shop stock that names what the catalogue
 //   lacks is dropped, to be filled anew: only that part is lost, never a player's own;
 // - a letter that holds a reward the catalogue lacks waits in the box, unlisted, until it has it again;

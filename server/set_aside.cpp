@@ -14,13 +14,10 @@ namespace {
     throw RecordDamage(fmt::format("field {} {}", pointer, what));
 }
 
-// Every hero comes with its first skin, and wears another only once it is owned. A skin that the catalogue
-// no longer has is taken off.
-void settleSkin(const Player& player, std::size_t index, Hero& hero, const HeroDef& def) {
-    if (hero.skinNumber >= std::ssize(def.skins)) {
-        hero.skinNumber = 0;
-        return;
-    }
+// Every hero comes with its first skin, and wears another only once it is owned. One that the catalogue no
+// longer has is shown as the first (skinOf()), and worn again once the catalogue has it.
+void settleSkin(const Player& player, std::size_t index, const Hero& hero, const HeroDef& def) {
+    if (hero.skinNumber >= std::ssize(def.skins)) return;
     const int skin = def.skins[hero.skinNumber].id();
     if (hero.skinNumber != 0 && !player.skins.contains(skin))
         damaged(fmt::format("/heroes/{}/1/skinNumber", index), fmt::format("names skin {}, which is not held", skin));

@@ -186,7 +186,7 @@ TEST_F(RecordMeaningTest, WhatANewerCatalogueLacksIsSetAsideAndKept) {
     EXPECT_EQ(kept.items.at(goneItem), 3);
     EXPECT_EQ(kept.mainHero, gone) << "the main hero is kept for the catalogue that has it again";
     EXPECT_NE(call("0400_main.php")["main"][0]["mHeroIdx"], gone) << "a main hero in play leads the lobby";
-    EXPECT_EQ(kept.heroes.at(1000).skinNumber, 0);
+    EXPECT_EQ(kept.heroes.at(1000).skinNumber, 1) << "the skin worn is kept for a catalogue that has it";
 }
 
 // A battle begun on a stage that a newer catalogue lacks is told as no battle, and the next one starts.
