@@ -143,10 +143,11 @@ bool Accounts::isNameTaken(const std::string& name, const std::string& ownName) 
 }
 
 void Accounts::create(const Account& account, const Player& player) {
+    const std::string record = requireReadable(account, player);
     database_.run(
         "INSERT INTO accounts (login, password_hash, platform, player) "
         "VALUES (NULLIF(?, ''), ?, NULLIF(?, ''), ?)",
-        {account.login, account.passwordHash, account.platform, toJson(player)});
+        {account.login, account.passwordHash, account.platform, record});
 }
 
 void Accounts::update(const Account& account) {
@@ -177,17 +178,23 @@ Player Accounts::load(const Account& account) {
 // checked as the next request will read it, so that no arithmetic of play can save what the reader refuses:
 // a request whose record fails is the server's own fault, and is refused with nothing saved.
 void Accounts::save(const Account& account, const Player& player) {
+    const std::string record = requireReadable(account, player);
+    database_.run("UPDATE accounts SET name = NULLIF(?, ''), player = ? WHERE number = ?",
+                  {player.name, record, account.number});
+}
+
+std::string Accounts::requireReadable(const Account& account, const Player& player) const {
     Player whole = player;
     restoreSetAside(whole);
-    const std::string record = toJson(whole);
+    std::string record = toJson(whole);
     require(record.size() <= kLongestRecord, kRecordFull);
     try {
         requireSound(catalogue_, std::move(whole));
     } catch (const RecordDamage& damage) {
-        throw ServerFault(fmt::format("The player of account {} would be saved damaged: {}", account.number, damage.what()));
+        throw ServerFault(
+            fmt::format("The player of account {} would be saved damaged: {}", account.number, damage.what()));
     }
-    database_.run("UPDATE accounts SET name = NULLIF(?, ''), player = ? WHERE number = ?",
-                  {player.name, record, account.number});
+    return record;
 }
 
 Accounts::Digest Accounts::digestOf(const std::string& password) const {

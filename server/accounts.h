@@ -78,6 +78,9 @@ public:
 private:
     using Digest = std::array<unsigned char, 32>;
 
+    // The record as it will be stored, once it is known to read back as it was written.
+    std::string requireReadable(const Account& account, const Player& player) const;
+
     Digest digestOf(const std::string& password) const;
     bool matches(const Account& account, const std::string& password);
 

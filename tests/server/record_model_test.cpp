@@ -176,6 +176,15 @@ TEST_F(RecordModelTest, ANewSerialNeverWritesOverOneHeld) {
     EXPECT_THROW(player.newSerial(), ServerFault);
 }
 
+// What the log says of an error that a library threw names its kind in the server's words.
+TEST(InOwnWords, KeepsTheServersWordsAndNamesOnlyTheKindOfALibrarysError) {
+    EXPECT_EQ(inOwnWords(ServerFault("the record has no serial left")), "the record has no serial left");
+    EXPECT_EQ(inOwnWords(std::runtime_error("Cannot start libsodium")), "Cannot start libsodium");
+    EXPECT_EQ(inOwnWords(std::out_of_range("vector::_M_range_check: __n (which is 18446744073709551615)")),
+              "a look-up found nothing");
+    EXPECT_EQ(inOwnWords(std::invalid_argument("stoi")), "an error that the server does not name");
+}
+
 // The check before a save refuses, with nothing saved, whatever would fail the reader, and says so as the
 // server's own fault with the pointer.
 TEST_F(RecordModelTest, ARecordThatWouldFailItsReaderIsNeverSaved) {
