@@ -169,7 +169,8 @@ Player Accounts::load(const Account& account) {
         settleRecord(catalogue_, player);
         return player;
     } catch (const std::exception& error) {
-        throw ServerFault(fmt::format("The player of account {} is damaged: {}", account.number, inOwnWords(error)));
+        throw ServerFault(
+            fmt::format("The player of account {} is damaged: {}", account.number, inOwnWords(error)));
     }
 }
 
@@ -191,8 +192,8 @@ std::string Accounts::requireReadable(const Account& account, const Player& play
     try {
         requireSound(catalogue_, std::move(whole));
     } catch (const RecordDamage& damage) {
-        throw ServerFault(
-            fmt::format("The player of account {} would be saved damaged: {}", account.number, damage.what()));
+        throw ServerFault(fmt::format("The player of account {} would be saved damaged: {}", account.number,
+                                      damage.what()));
     }
     return record;
 }

@@ -77,7 +77,8 @@ int addExperience(const Catalogue& catalogue, Unit& unit, std::int64_t exp) {
     exp += unit.exp;
     while (unit.level < catalogue.maxLevel() && exp >= catalogue.level(unit.level).exp)
         exp -= catalogue.level(unit.level++).exp;
-    unit.exp = unit.level < catalogue.maxLevel() ? static_cast<int>(std::min<std::int64_t>(exp, kIntMost)) : 0;
+    unit.exp =
+        unit.level < catalogue.maxLevel() ? static_cast<int>(std::min<std::int64_t>(exp, kIntMost)) : 0;
     return unit.level - before;
 }
 

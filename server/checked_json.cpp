@@ -273,8 +273,8 @@ void misplaced(const CheckedJson& json, std::string_view belongs) {
 }
 
 void repeated(const CheckedJson& key, bool heldBefore) {
-    const std::string_view which =
-        heldBefore ? "a key that an earlier entry holds" : "a key that comes before the key of the entry before it";
+    const std::string_view which = heldBefore ? "a key that an earlier entry holds"
+                                              : "a key that comes before the key of the entry before it";
     throw Misfit{&key, fmt::format("is {}, {}", excerpt(key), which)};
 }
 

@@ -80,7 +80,8 @@ void from_json(const CheckedJson& json, Reward& reward) {
     if (spelling == std::end(kSpellings)) misplaced(json[0], "the name of a reward");
     const std::size_t size = spelling->hasId ? 3 : 2;
     if (json.size() != size) misplaced(json, fmt::format("a reward of {} values", size));
-    reward = {spelling->type, spelling->hasId ? checkedNumber<int>(json[1]) : 0, checkedNumber<int>(json[size - 1])};
+    reward = {spelling->type, spelling->hasId ? checkedNumber<int>(json[1]) : 0,
+              checkedNumber<int>(json[size - 1])};
 }
 
 void to_json(CheckedJson& json, const Reward& reward) {

@@ -92,7 +92,7 @@ inline constexpr Bounds kGradeUps{0, kGrades.most - kGrades.least};
 // A skill trains from level 1 to one past the catalogue's last row of skill-ups.
 inline constexpr Bounds kSkillLevels{1, kRows.most + 1};
 // What reinforcement can add to one attribute: the most of each roll, for as many as a hero may take.
-inline constexpr Bounds kReinforced{0, kReinforcements.most * kAttribute.most};
+inline constexpr Bounds kReinforced{0, kReinforcements.most* kAttribute.most};
 // The serials of pieces and letters, and the units' numbers.
 inline constexpr Bounds kSerials{1, kIntMost};
 

@@ -68,7 +68,8 @@ void requireWithin(const std::string& pointer, std::int64_t value, const Bounds&
 
 void requireLength(const Spot& spot, std::string_view field, const std::string& text, std::size_t longest) {
     if (text.size() > longest)
-        damaged(spot.pointer(field), fmt::format("is {} bytes long: it must be at most {}", text.size(), longest));
+        damaged(spot.pointer(field),
+                fmt::format("is {} bytes long: it must be at most {}", text.size(), longest));
 }
 
 // Every value of a map repeats its key as its id.
@@ -247,14 +248,16 @@ void checkLimits(const Player& player) {
         requireWithin(place, "/days", attendance.days, kTimesDone);
         requireWithin(place, "/lastDay", attendance.lastDay, kPeriods);
         if ((attendance.days == 0) != (attendance.lastDay == kNone))
-            damaged(place.pointer("/days"),
-                    fmt::format("is {}, but the last day claimed is {}", attendance.days, attendance.lastDay));
+            damaged(place.pointer("/days"), fmt::format("is {}, but the last day claimed is {}",
+                                                        attendance.days, attendance.lastDay));
     }
     index = 0;
-    for (const auto& [goods, tally] : player.goodsBought) requireTally(Spot{"goodsBought", index++}.pointer(""), tally);
+    for (const auto& [goods, tally] : player.goodsBought)
+        requireTally(Spot{"goodsBought", index++}.pointer(""), tally);
     requireTally("/staminaBought", player.staminaBought);
     index = 0;
-    for (const std::string& code : player.coupons) requireLength({}, fmt::format("/coupons/{}", index++), code, kLongestText);
+    for (const std::string& code : player.coupons)
+        requireLength({}, fmt::format("/coupons/{}", index++), code, kLongestText);
 }
 
 void checkShop(const ShopStock& shop) {
@@ -266,13 +269,15 @@ void checkShop(const ShopStock& shop) {
         requireWithin(fmt::format("/shop/wares/{}/goods/2", shelf), ware.goods.amount, kHeld);
         requireWithin(fmt::format("/shop/wares/{}/price", shelf), ware.price, kPrice);
     }
-    }
+}
 
 // What quests count only grows, so a mark of where it stood when a period began is at most what it is now.
 void checkDeeds(const Player& player) {
     std::size_t index = 0;
-    for (const auto& [deed, count] : player.deeds) requireWithin(Spot{"deeds", index++}.pointer(""), count, kDeedCounts);
-    for (const auto& [name, mark] : {std::pair{"dayStart", &player.dayStart}, std::pair{"weekStart", &player.weekStart}}) {
+    for (const auto& [deed, count] : player.deeds)
+        requireWithin(Spot{"deeds", index++}.pointer(""), count, kDeedCounts);
+    for (const auto& [name, mark] :
+         {std::pair{"dayStart", &player.dayStart}, std::pair{"weekStart", &player.weekStart}}) {
         requireWithin(fmt::format("/{}/period", name), mark->period, kPeriods);
         index = 0;
         for (const auto& [deed, count] : mark->deeds) {

@@ -20,7 +20,8 @@ void settleSkin(const Player& player, std::size_t index, const Hero& hero, const
     if (hero.skinNumber >= std::ssize(def.skins)) return;
     const int skin = def.skins[hero.skinNumber].id();
     if (hero.skinNumber != 0 && !player.skins.contains(skin))
-        damaged(fmt::format("/heroes/{}/1/skinNumber", index), fmt::format("names skin {}, which is not held", skin));
+        damaged(fmt::format("/heroes/{}/1/skinNumber", index),
+                fmt::format("names skin {}, which is not held", skin));
 }
 
 void settleHeroes(const Catalogue& catalogue, Player& player, SetAside& aside) {
@@ -40,7 +41,8 @@ void settleHeroes(const Catalogue& catalogue, Player& player, SetAside& aside) {
 
 void setAsideUnits(const Catalogue& catalogue, const Player& player, SetAside& aside) {
     for (const auto& [id, unit] : player.units) {
-        const bool lacksHero = std::ranges::any_of(unit.heroes, [&](int hero) { return aside.heroes.contains(hero); });
+        const bool lacksHero =
+            std::ranges::any_of(unit.heroes, [&](int hero) { return aside.heroes.contains(hero); });
         if (lacksHero || catalogue.classes.find(unit.soldierClass) == nullptr) aside.units.emplace(id, unit);
     }
 }
@@ -85,7 +87,8 @@ template <typename Map>
 void putBack(Map& into, Map& aside, std::string_view field) {
     into.merge(aside);
     if (!aside.empty())
-        damaged(fmt::format("/{}", field), fmt::format("holds id {} both in play and set aside", aside.begin()->first));
+        damaged(fmt::format("/{}", field),
+                fmt::format("holds id {} both in play and set aside", aside.begin()->first));
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include "server/campaign.h"
 #include "server/endpoints.h"
 #include "server/endpoints/quests.h"
-#include "server/lobby.h"
 #include "server/held_for_you.h"
+#include "server/lobby.h"
 #include "server/rewards.h"
 #include "server/standing.h"
 

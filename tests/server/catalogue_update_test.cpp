@@ -37,7 +37,8 @@ void dropFrom(ordered_json& list, Gone gone) {
 template <typename Gone>
 void dropRewards(ordered_json& value, const char* type, Gone gone) {
     const auto gives = [&](const ordered_json& member) {
-        const ordered_json& reward = member.is_object() && member.contains("reward") ? member["reward"] : member;
+        const ordered_json& reward =
+            member.is_object() && member.contains("reward") ? member["reward"] : member;
         return reward.is_array() && reward.size() >= 2 && reward[0] == type && reward[1].is_number() &&
                gone(reward[1].get<int>());
     };
@@ -55,7 +56,8 @@ void dropRewards(Files& files, const char* type, Gone gone) {
 void capGoal(Files& files, const char* goal, int most) {
     for (ordered_json& chain : files["quests.json"]["chains"])
         if (chain["goal"] == goal)
-            for (ordered_json& step : chain["steps"]) step["target"] = std::min(step["target"].get<int>(), most);
+            for (ordered_json& step : chain["steps"])
+                step["target"] = std::min(step["target"].get<int>(), most);
 }
 
 ordered_json& heroRow(Files& files, int hero) {
@@ -75,7 +77,8 @@ const Variant kVariants[] = {
     {"a hero removed",
      [](Files& files) {
          const int soul = heroRow(files, kGoneHero)["soul"];
-         dropFrom(files["heroes.json"]["heroes"], [](const ordered_json& row) { return row["id"] == kGoneHero; });
+         dropFrom(files["heroes.json"]["heroes"],
+                  [](const ordered_json& row) { return row["id"] == kGoneHero; });
          dropRewards(files, "hero", [](int id) { return id == kGoneHero; });
          dropRewards(files, "item", [&](int id) { return id == soul; });
          capGoal(files, "heroes", 24);
@@ -86,7 +89,8 @@ const Variant kVariants[] = {
      [](Files& files) {
          heroRow(files, kSkinnedHero)["skins"] = 1;
          dropFrom(files["lobby.json"]["goods"], [](const ordered_json& row) {
-             return std::ranges::any_of(row["contents"], [](const ordered_json& reward) { return reward[0] == "skin"; });
+             return std::ranges::any_of(row["contents"],
+                                        [](const ordered_json& reward) { return reward[0] == "skin"; });
          });
          dropRewards(files, "skin", [](int id) { return id / 100 == kSkinnedHero; });
      }},
@@ -94,19 +98,23 @@ const Variant kVariants[] = {
      [](Files& files) {
          ordered_json& soldiers = files["soldiers.json"];
          dropFrom(soldiers["classes"], [](const ordered_json& row) { return row["id"] == kGoneClass; });
-         dropFrom(soldiers["changes"], [](const ordered_json& row) { return row["from"] == kGoneClass || row["to"] == kGoneClass; });
+         dropFrom(soldiers["changes"], [](const ordered_json& row) {
+             return row["from"] == kGoneClass || row["to"] == kGoneClass;
+         });
      },
      "units"},
     {"a kind of equipment removed",
      [](Files& files) {
          constexpr int kType = (kGoneKind - 1000) / 10;
          dropRewards(files, "equipment", [](int id) { return id / 10 == kGoneKind / 10; });
-         dropFrom(files["items.json"]["equipment"], [](const ordered_json& row) { return row["type"] == kType; });
+         dropFrom(files["items.json"]["equipment"],
+                  [](const ordered_json& row) { return row["type"] == kType; });
      },
      "equipment"},
     {"an item removed",
      [](Files& files) {
-         dropFrom(files["items.json"]["items"], [](const ordered_json& row) { return row["id"] == kGoneItem; });
+         dropFrom(files["items.json"]["items"],
+                  [](const ordered_json& row) { return row["id"] == kGoneItem; });
          dropRewards(files, "item", [](int id) { return id == kGoneItem; });
      },
      "items"},
@@ -163,7 +171,8 @@ protected:
         const int item = now.items.empty() ? 1 : pick(now.items);
         Form endBattle{{"sIdx", now.battle.stage}, {"win", 1}};
         for (std::size_t place = 0; place < now.battle.units.size(); ++place)
-            endBattle.set({"uIdx" + std::to_string(place), now.battle.units[place]}).set({"uState" + std::to_string(place), 4});
+            endBattle.set({"uIdx" + std::to_string(place), now.battle.units[place]})
+                .set({"uState" + std::to_string(place), 4});
         const std::vector<std::pair<const char*, Form>> moves{
             {"0401_main_att.php", {{"attType", 0}}},
             {"0910_play_start.php", {{"sIdx", 1}}},
@@ -186,7 +195,8 @@ protected:
             {"0600_shop.php", {}},
             {"0500_unit.php", {}},
         };
-        const auto& [endpoint, form] = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random)];
+        const auto& [endpoint, form] =
+            moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random)];
         EXPECT_NE(code(endpoint, form), kNotSaved) << endpoint;
     }
 
@@ -204,7 +214,8 @@ nlohmann::json kept(const std::string& record) {
     for (const auto& entry : whole["units"]) {
         nlohmann::json unit = entry[1];
         unit.erase("id");  // a unit made meanwhile may take the number of one set aside
-        if (unit["soldierClass"] == kGoneClass || unit["heroes"][0] == kGoneHero) parts["units"].push_back(unit);
+        if (unit["soldierClass"] == kGoneClass || unit["heroes"][0] == kGoneHero)
+            parts["units"].push_back(unit);
     }
     for (const auto& entry : whole["equipment"])
         if (entry[1]["kind"] == kGoneKind) parts["equipment"].push_back(entry);
@@ -252,7 +263,8 @@ TEST_F(CatalogueUpdateTest, NoUpdateLocksAPlayerOutLosesWhatTheyHoldOrKeepsItOnT
             EXPECT_NE(code("0400_main.php"), kNotSaved);
             if (*kVariants[index].setsAside != '\0') {
                 const char* part = kVariants[index].setsAside;
-                EXPECT_EQ(kept(stored()).value(part, nlohmann::json()), aside.value(part, nlohmann::json())) << part;
+                EXPECT_EQ(kept(stored()).value(part, nlohmann::json()), aside.value(part, nlohmann::json()))
+                    << part;
             }
             for (int move = 0; move < 6; ++move) playOnce(random);
         }

@@ -17,8 +17,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kLibraryWords[] = {"json.exception", "_M_range_check", "map::at", "vector::", "time_t",
-                                         "basic_string",   "stoi",           "out_of_range", "bad_alloc"};
+constexpr const char* kLibraryWords[] = {"json.exception", "_M_range_check", "map::at",
+                                         "vector::",       "time_t",         "basic_string",
+                                         "stoi",           "out_of_range",   "bad_alloc"};
 
 // The ends of every range that a record holds, and one past each, with the ends of the types.
 const std::vector<json>& edgeValues() {
@@ -35,9 +36,9 @@ const std::vector<json>& edgeValues() {
                                 json(nullptr),
                                 json::array(),
                                 json::object()};
-        for (const Bounds& bounds : {kMoments, kPeriods, kTimesDone, kDeedCounts, kGradeUps, kSkillLevels,
-                                     kReinforced, kSerials, kAmount, kPrice, kLevels, kAffection, kRows,
-                                     kReinforcements, kHeroIds, kItemIds, kSkinCount}) {
+        for (const Bounds& bounds :
+             {kMoments, kPeriods, kTimesDone, kDeedCounts, kGradeUps, kSkillLevels, kReinforced, kSerials,
+              kAmount, kPrice, kLevels, kAffection, kRows, kReinforcements, kHeroIds, kItemIds, kSkinCount}) {
             for (const std::int64_t end : {bounds.least, bounds.most}) {
                 edges.emplace_back(end - 1);
                 edges.emplace_back(end);
@@ -64,14 +65,18 @@ void placesOf(const json& value, const std::string& pointer, std::vector<std::st
 std::string mutate(json& record, std::mt19937_64& random) {
     std::vector<std::string> places;
     placesOf(record, "", places);
-    const auto pick = [&](std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random); };
+    const auto pick = [&](std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    };
     const std::string pointer = places[1 + pick(places.size() - 1)];
     json& value = record[json::json_pointer(pointer)];
     if (value.is_array() && !value.empty() && pick(2) == 0) {
         const std::size_t first = pick(value.size());
         const std::size_t second = pick(value.size());
         switch (pick(5)) {
-            case 0: value.insert(value.begin() + static_cast<std::ptrdiff_t>(first), value[first]); return pointer + ": an entry doubled";
+            case 0:
+                value.insert(value.begin() + static_cast<std::ptrdiff_t>(first), value[first]);
+                return pointer + ": an entry doubled";
             case 1: value.erase(first); return pointer + ": an entry dropped";
             case 2: value = json::array(); return pointer + ": emptied";
             case 3:
@@ -92,7 +97,7 @@ std::string mutate(json& record, std::mt19937_64& random) {
 
 // What play shows below -1: a change of affection, which a rout takes down, the pictures' offsets, and the
 // enemy's heroes, which are numbered down from -2 and name their skills.
-const std::set<std::string_view> kMayBeNegative{"aff",  "py",   "py1",  "py2", "pY1",  "pY2",
+const std::set<std::string_view> kMayBeNegative{"aff",  "py",   "py1",   "py2", "pY1",  "pY2",
                                                 "mPy1", "mPy2", "mHero", "idx", "hIdx", "skill"};
 
 // Whether every number of a reply is one that play shows: within 32 bits, and at least -1, which stands for
@@ -104,8 +109,10 @@ bool showable(const json& value, std::string_view key = "") {
         return std::in_range<std::int32_t>(number) && (number >= -1 || kMayBeNegative.contains(key));
     }
     if (value.is_object())
-        return std::ranges::all_of(value.items(), [](const auto& member) { return showable(member.value(), member.key()); });
-    if (value.is_array()) return std::ranges::all_of(value, [&](const json& member) { return showable(member, key); });
+        return std::ranges::all_of(value.items(),
+                                   [](const auto& member) { return showable(member.value(), member.key()); });
+    if (value.is_array())
+        return std::ranges::all_of(value, [&](const json& member) { return showable(member, key); });
     return true;
 }
 
@@ -149,7 +156,8 @@ protected:
                   {"name", "Fuzzed"},
                   {"lang", 0},
                   {"str", "x"}};
-        for (int slot = 0; slot < 30; ++slot) form.set({"eIdx" + std::to_string(slot), slot == 0 ? piece : kNone});
+        for (int slot = 0; slot < 30; ++slot)
+            form.set({"eIdx" + std::to_string(slot), slot == 0 ? piece : kNone});
         if (endpoint == "0535_unit_hero_skill_up.php" || endpoint == "0536_unit_hero_skill_up_now.php")
             form.set({"sIdx", hero});
         if (endpoint == "0920_play_end.php") {
@@ -164,7 +172,8 @@ protected:
 
     // A record with something in most of its fields: an open battle, a shop stock, letters, claims.
     void playSome() {
-        for (const char* endpoint : {"0401_main_att.php", "0600_shop.php", "0700_summon.php", "0910_play_start.php"})
+        for (const char* endpoint :
+             {"0401_main_att.php", "0600_shop.php", "0700_summon.php", "0910_play_start.php"})
             call(endpoint, formFor(endpoint, player()));
         call("0539_unit_hero_equip_change.php", formFor("", player()));
     }
@@ -197,7 +206,8 @@ TEST_F(RecordFuzzTest, NoMutationOfARealRecordCrashesLeaksOrSavesWhatItsReaderRe
         const Player asPlayed = isSound(mutated) ? playerFromJson(mutated) : playerFromJson(real.dump());
         refusedWhole += !isSound(mutated);
         for (const std::string& endpoint : endpoints) {
-            const std::string context = fmt::format("seed {} round {}: {} at {}", seed, round, change, endpoint);
+            const std::string context =
+                fmt::format("seed {} round {}: {} at {}", seed, round, change, endpoint);
             write(mutated);
             const std::size_t logged = log.text().size();
             Form form = formFor(endpoint, asPlayed);
@@ -206,7 +216,8 @@ TEST_F(RecordFuzzTest, NoMutationOfARealRecordCrashesLeaksOrSavesWhatItsReaderRe
             ASSERT_FALSE(answer.is_discarded()) << context;
             EXPECT_TRUE(showable(answer)) << context << ": " << reply.substr(0, 300);
             const std::string said = log.text().substr(logged) + reply;
-            for (const char* words : kLibraryWords) ASSERT_THAT(said, testing::Not(testing::HasSubstr(words))) << context;
+            for (const char* words : kLibraryWords)
+                ASSERT_THAT(said, testing::Not(testing::HasSubstr(words))) << context;
             const std::string after = stored();
             if (after != mutated) {
                 ASSERT_TRUE(isSound(after)) << context << ": saved what its reader refuses";

@@ -53,7 +53,8 @@ TEST_F(RecordMeaningTest, ARecordThatPlayCannotMakeIsDamaged) {
         {hero + "/skinNumber", "-1", "field " + hero + "/skinNumber is -1: it must be from 0 to 99"},
         {hero + "/rein", "2000000000", "field " + hero + "/rein is 2000000000: it must be from 0 to 100"},
         {hero + "/reinforced/str", "2000000000",
-         "field " + hero + "/reinforced/str is 2000000000: it must be from 0 to 0, the most that 0 reinforcements add"},
+         "field " + hero +
+             "/reinforced/str is 2000000000: it must be from 0 to 0, the most that 0 reinforcements add"},
         {hero + "/skillUpEndsAt", "253402300800",
          "field " + hero + "/skillUpEndsAt is 253402300800: it must be from 0 to 253402300799"},
         {hero + "/gradeUps", "-1", "field " + hero + "/gradeUps is -1: it must be from 0 to "},

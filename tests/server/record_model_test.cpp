@@ -21,7 +21,7 @@ constexpr int kMissingHero = 9000;
 
 // Words of the libraries that no log line or reply carries.
 constexpr const char* kLibraryWords[] = {"json.exception", "_M_range_check", "map::at", "vector::",
-                                         "time_t value", "basic_string", "stoi", "out_of_range"};
+                                         "time_t value",   "basic_string",   "stoi",    "out_of_range"};
 
 void expectServerWords(const std::string& text, const std::string& context) {
     for (const char* words : kLibraryWords) EXPECT_THAT(text, Not(HasSubstr(words))) << context;
@@ -50,15 +50,20 @@ TEST_F(RecordModelTest, PlayNeverSavesWhatItsReaderRefuses) {
         const char* endpoint;
         Form form;
     } cases[] = {
-        {"stamina refilling since 1970", [](Player& player) { player.wallet.stamina = {0, kMoments.least}; },
-         "0400_main.php", {}},
+        {"stamina refilling since 1970",
+         [](Player& player) {
+             player.wallet.stamina = {0, kMoments.least};
+         },
+         "0400_main.php",
+         {}},
         {"a skill's training over at the widest level",
          [](Player& player) {
              Hero& hero = player.heroes.at(kPromotedHero);
              hero.skillLevel = static_cast<int>(kSkillLevels.most);
              hero.skillUpEndsAt = 1;
          },
-         "0500_unit.php", {}},
+         "0500_unit.php",
+         {}},
         {"reinforced as far as the reinforcements so far reach",
          [](Player& player) {
              Hero& hero = player.heroes.at(kPromotedHero);
@@ -66,12 +71,18 @@ TEST_F(RecordModelTest, PlayNeverSavesWhatItsReaderRefuses) {
              hero.reinforced = {3 * 9'999, 3 * 9'999, 3 * 9'999, 3 * 9'999};
              player.items[51] = 1;
          },
-         "0531_unit_hero_rein.php", {{"hIdx", kPromotedHero}, {"iIdx", 51}}},
+         "0531_unit_hero_rein.php",
+         {{"hIdx", kPromotedHero}, {"iIdx", 51}}},
         {"a unit's experience at the most an int holds",
-         [](Player& player) { player.units.begin()->second.exp = kIntMost; }, "0540_unit_lvUp.php",
+         [](Player& player) { player.units.begin()->second.exp = kIntMost; },
+         "0540_unit_lvUp.php",
          {{"uIdx", 1}, {"iIdx", 21}, {"iCnt", 1}}},
         {"a stage's tries at the most an int holds",
-         [](Player& player) { player.stages[1] = {kIntMost, kIntMost, 1}; }, "0900_play.php", {{"kind", 0}}},
+         [](Player& player) {
+             player.stages[1] = {kIntMost, kIntMost, 1};
+         },
+         "0900_play.php",
+         {{"kind", 0}}},
     };
     const std::string start = stored();
     const CapturedLog log;
@@ -99,10 +110,13 @@ TEST_F(RecordModelTest, DamageIsToldInTheServersWordsWithItsPointer) {
          "field /heroes/3/1/reinforced/dex is 999900: it must be from 0 to 0"},
         {"an open battle of no units", "/battle", R"({"stage": 1, "units": []})",
          "field /battle/units names no unit that set out"},
-        {"two heroes under one key", "/heroes/1/0", "1000", "field /heroes/1/0 is 1000, a key that an earlier"},
-        {"heroes out of the order of their keys", "/heroes/1/0", "999", "field /heroes/1/0 is 999, a key that comes"},
+        {"two heroes under one key", "/heroes/1/0", "1000",
+         "field /heroes/1/0 is 1000, a key that an earlier"},
+        {"heroes out of the order of their keys", "/heroes/1/0", "999",
+         "field /heroes/1/0 is 999, a key that comes"},
         {"two pieces under one serial", "/equipment/1/0", "1", "field /equipment/1/0 is 1, a key that"},
-        {"a serial past the last given", "/lastSerial", "0", "field /equipment/0/1/id is 1: it must be from 1 to 0"},
+        {"a serial past the last given", "/lastSerial", "0",
+         "field /equipment/0/1/id is 1: it must be from 1 to 0"},
         {"attendance of -1 days", "/boards", "[[0, {\"days\": -1, \"lastDay\": 20458}]]",
          "field /boards/0/1/days is -1: it must be from 0 to"},
         {"attendance claimed on no day", "/boards", "[[0, {\"days\": 3, \"lastDay\": -1}]]",
@@ -206,8 +220,8 @@ TEST_F(RecordModelTest, ASetAsideUnitKeepsItsSubHero) {
         player.heroes[kMissingHero] = {.id = kMissingHero};
         player.units[6] = {.id = 6, .heroes = {kMissingHero, kSubHero, kNone, kNone}, .soldierClass = 2};
     });
-    expectRefused("0521_unit_hero_unit.php", {{"uIdx", 4}, {"slot", 1}, {"hIdx1", kSubHero}, {"hIdx2", kNone}},
-                  kServesElsewhere);
+    expectRefused("0521_unit_hero_unit.php",
+                  {{"uIdx", 4}, {"slot", 1}, {"hIdx1", kSubHero}, {"hIdx2", kNone}}, kServesElsewhere);
     for (const auto& [endpoint, handler] : server->endpoints().guarded)
         EXPECT_NE(code(endpoint), kNotSaved) << endpoint;
     EXPECT_EQ(playerFromJson(stored()).units.at(6).heroes[1], kSubHero);
@@ -216,7 +230,8 @@ TEST_F(RecordModelTest, ASetAsideUnitKeepsItsSubHero) {
 // A catalogue may give a hero a higher base grade: promotions bounded by this catalogue's would lock its
 // player out, so they are bounded by the widest range of grades.
 TEST_F(RecordModelTest, PromotionsPastThisCataloguesGradesAreKept) {
-    damage([](Player& player) { player.heroes.at(kPromotedHero).gradeUps = static_cast<int>(kGradeUps.most); });
+    damage(
+        [](Player& player) { player.heroes.at(kPromotedHero).gradeUps = static_cast<int>(kGradeUps.most); });
     EXPECT_EQ(code("0500_unit.php"), 0);
     expectRefused("0530_unit_hero_up.php", {{"hIdx", kPromotedHero}, {"order", 0}}, kTopGrade);
 }
