@@ -151,7 +151,7 @@ protected:
     fs::path writeVariant(const Variant& variant) {
         Files files = readCatalogue(catalogueFolder());
         variant.edit(files);
-        const fs::path folder = variants_.path() / std::to_string(made_++);
+        fs::path folder = variants_.path() / std::to_string(made_++);
         fs::create_directories(folder);
         for (const auto& [name, document] : files) std::ofstream(folder / name) << document.dump(2);
         return folder;
@@ -209,8 +209,10 @@ protected:
 nlohmann::json kept(const std::string& record) {
     const nlohmann::json whole = nlohmann::json::parse(record);
     nlohmann::json parts;
-    for (const auto& entry : whole["heroes"])
-        if (entry[0] == kGoneHero || entry[0] == kSkinnedHero) parts["heroes"].push_back(entry[1]);
+    for (const auto& entry : whole["heroes"]) {
+        const int hero = entry[0];
+        if (hero == kGoneHero || hero == kSkinnedHero) parts["heroes"].push_back(entry[1]);
+    }
     for (const auto& entry : whole["units"]) {
         nlohmann::json unit = entry[1];
         unit.erase("id");  // a unit made meanwhile may take the number of one set aside

@@ -9,7 +9,6 @@ namespace sixfold::server {
 namespace {
 
 constexpr int kPostBoxFull = 91055;
-constexpr int kCouponAccepted = 91081;
 const Form kCoupon{{"coupon", "SIXBANNERS"}};
 const Form kFirstStage{{"sIdx", 1}};
 

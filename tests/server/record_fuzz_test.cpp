@@ -2,6 +2,7 @@
 // SIXFOLD_RECORD_FUZZ_SEED and SIXFOLD_RECORD_FUZZ_COUNT from the environment, as tools/fuzz_records.sh
 // gives them.
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -55,9 +56,10 @@ void placesOf(const json& value, const std::string& pointer, std::vector<std::st
     places.push_back(pointer);
     if (value.is_array()) {
         for (std::size_t index = 0; index < value.size(); ++index)
-            placesOf(value[index], pointer + "/" + std::to_string(index), places);
+            placesOf(value[index], fmt::format("{}/{}", pointer, index), places);
     } else if (value.is_object()) {
-        for (const auto& [key, member] : value.items()) placesOf(member, pointer + "/" + key, places);
+        for (const auto& [key, member] : value.items())
+            placesOf(member, fmt::format("{}/{}", pointer, key), places);
     }
 }
 
