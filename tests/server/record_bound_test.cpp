@@ -95,15 +95,17 @@ TEST_F(StoredRecordTest, NoRequestSavesARecordPastTheBound) {
         }
     });
     ASSERT_LE(stored().size(), kLongestRecord);
-    ASSERT_GT(player().posts.size(), kMostLetters);
+    const Player full = playerFromJson(stored());
+    ASSERT_GT(full.posts.size(), kMostLetters);
 
     const std::string before = stored();
     EXPECT_EQ(code("0920_play_end.php", wonBattle()), kRecordFull);
     EXPECT_EQ(stored(), before);
     EXPECT_EQ(code("0500_unit.php"), 0);
     // Room for the battle's gold and what it drops.
-    for (int letter = 0; letter < 10; ++letter)
-        EXPECT_EQ(code("0411_main_post_receive.php", {{"pIdx", player().posts.rbegin()->first}}), 0);
+    auto letter = full.posts.rbegin();
+    for (int received = 0; received < 10; ++received, ++letter)
+        EXPECT_EQ(code("0411_main_post_receive.php", {{"pIdx", letter->first}}), 0);
     EXPECT_EQ(code("0920_play_end.php", wonBattle()), 0);
     EXPECT_LE(stored().size(), kLongestRecord);
 }
