@@ -84,7 +84,7 @@ const Variant kVariants[] = {
          capGoal(files, "heroes", 24);
      },
      "units"},
-    {"a hero's base grade raised", [](Files& files) { heroRow(files, kSkinnedHero)["grade"] = 3; }},
+    {"a hero's base grade raised", [](Files& files) { heroRow(files, kSkinnedHero)["grade"] = 5; }},
     {"a hero's skins cut",
      [](Files& files) {
          heroRow(files, kSkinnedHero)["skins"] = 1;
@@ -232,6 +232,7 @@ TEST_F(CatalogueUpdateTest, NoUpdateLocksAPlayerOutLosesWhatTheyHoldOrKeepsItOnT
     edit([](Player& player) {
         player.units.at(5).soldierClass = kGoneClass;
         player.heroes.at(kSkinnedHero).skinNumber = 1;
+        player.heroes.at(kSkinnedHero).gradeUps = 5;  // at the top of today's grades
         player.skins.insert(kSkinnedHero * 100 + 1);
         player.mainHero = kGoneHero;
         for (auto& [id, piece] : player.equipment)

@@ -18,6 +18,7 @@ constexpr int kServesElsewhere = 91103;
 constexpr int kTopGrade = 91111;
 constexpr int kGoodsChanged = 91148;
 constexpr int kMissingHero = 9000;
+constexpr int kFourthGrade = 4001;  // a hero of base grade 4
 
 // Words of the libraries that no log line or reply carries.
 constexpr const char* kLibraryWords[] = {"json.exception", "_M_range_check", "map::at", "vector::",
@@ -230,10 +231,12 @@ TEST_F(RecordModelTest, ASetAsideUnitKeepsItsSubHero) {
 // A catalogue may give a hero a higher base grade: promotions bounded by this catalogue's would lock its
 // player out, so they are bounded by the widest range of grades.
 TEST_F(RecordModelTest, PromotionsPastThisCataloguesGradesAreKept) {
-    damage(
-        [](Player& player) { player.heroes.at(kPromotedHero).gradeUps = static_cast<int>(kGradeUps.most); });
+    ASSERT_EQ(server->catalogue().heroes.at(kFourthGrade).grade, 4);
+    damage([](Player& player) {
+        player.heroes[kFourthGrade] = {.id = kFourthGrade, .gradeUps = static_cast<int>(kGradeUps.most)};
+    });
     EXPECT_EQ(code("0500_unit.php"), 0);
-    expectRefused("0530_unit_hero_up.php", {{"hIdx", kPromotedHero}, {"order", 0}}, kTopGrade);
+    expectRefused("0530_unit_hero_up.php", {{"hIdx", kFourthGrade}, {"order", 0}}, kTopGrade);
 }
 
 // A shop stock that names an item the catalogue lacks is filled anew; it locks neither the shop nor a buy.
