@@ -1,4 +1,5 @@
-// A request on a full record: what reading, checking and saving a record costs each request. The record
+// A request on a full record: what reading, checking and saving a record costs each request, and what the
+// check before each save costs alone. The record
 // holds `letters` letters at their widest, with five rewards each, as a long run of wins past a full box
 // leaves it; 11,000 take it near the bound that its reader takes.
 //
@@ -11,6 +12,7 @@
 
 #include "server/game_server.h"
 #include "server/player.h"
+#include "server/record_meaning.h"
 
 namespace sixfold {
 namespace {
@@ -58,6 +60,13 @@ public:
     FullRecord(const FullRecord&) = delete;
     FullRecord& operator=(const FullRecord&) = delete;
 
+    Player player() {
+        Player copy;
+        server_->withPlayer(account_, [&](const Player& saved) { copy = saved; });
+        return copy;
+    }
+    const server::Catalogue& catalogue() const { return server_->catalogue(); }
+
     std::string request(std::string_view endpoint) {
         Form form = account_;
         return server_->handle(endpoint, form);
@@ -74,6 +83,14 @@ void full_record_request(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(record.request("0500_unit.php"));
 }
 BENCHMARK(full_record_request)->Arg(100)->Arg(5'000)->Arg(11'000)->Unit(benchmark::kMillisecond);
+
+// The check that each save makes of the record, alone: a copy of it, settled as the reader settles it.
+void full_record_check(benchmark::State& state) {
+    FullRecord record(static_cast<int>(state.range(0)));
+    const Player player = record.player();
+    for ([[maybe_unused]] auto iteration : state) server::requireSound(record.catalogue(), player);
+}
+BENCHMARK(full_record_check)->Arg(100)->Arg(5'000)->Arg(11'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sixfold
