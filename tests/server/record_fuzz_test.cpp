@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <set>
@@ -65,14 +66,26 @@ void placesOf(const json& value, const std::string& pointer, std::vector<std::st
 
 // Changes one place of `record`, and says how.
 std::string mutate(json& record, std::mt19937_64& random) {
-    std::vector<std::string> places;
-    placesOf(record, "", places);
     const auto pick = [&](std::size_t count) {
         return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
     };
-    const std::string pointer = places[1 + pick(places.size() - 1)];
+    // A field of the record, then as often a place at the top of it as deep within, so that a field of few
+    // values is met as often as the post box of many.
+    const auto fields = record.items();
+    auto field = fields.begin();
+    std::advance(field, static_cast<std::ptrdiff_t>(pick(record.size())));
+    std::vector<std::string> places;
+    placesOf(field.value(), "/" + field.key(), places);
+    std::size_t depth = 0;
+    const auto depthOf = [](const std::string& pointer) { return std::ranges::count(pointer, '/'); };
+    for (const std::string& place : places) depth = std::max<std::size_t>(depth, depthOf(place));
+    const std::size_t wanted = 1 + pick(depth);
+    std::vector<std::string> atDepth;
+    for (const std::string& place : places)
+        if (static_cast<std::size_t>(depthOf(place)) == wanted) atDepth.push_back(place);
+    const std::string pointer = atDepth[pick(atDepth.size())];
     json& value = record[json::json_pointer(pointer)];
-    if (value.is_array() && !value.empty() && pick(2) == 0) {
+    if (value.is_array() && !value.empty() && pick(3) != 0) {
         const std::size_t first = pick(value.size());
         const std::size_t second = pick(value.size());
         switch (pick(5)) {
@@ -193,7 +206,7 @@ protected:
 
 TEST_F(RecordFuzzTest, NoMutationOfARealRecordCrashesLeaksOrSavesWhatItsReaderRefuses) {
     const int seed = environmentNumber("SIXFOLD_RECORD_FUZZ_SEED", 1);
-    const int count = environmentNumber("SIXFOLD_RECORD_FUZZ_COUNT", 30);
+    const int count = environmentNumber("SIXFOLD_RECORD_FUZZ_COUNT", 50);
     playSome();
     const json real = json::parse(stored());
     std::vector<std::string> endpoints{"0110_title_user.php"};
