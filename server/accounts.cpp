@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "server/held_for_you.h"
+#include "server/faults.h"
 #include "server/record_meaning.h"
 #include "server/refusal.h"
 
@@ -143,10 +143,11 @@ bool Accounts::isNameTaken(const std::string& name, const std::string& ownName) 
 }
 
 void Accounts::create(const Account& account, const Player& player) {
+    const std::string record = requireReadable(account, player);
     database_.run(
         "INSERT INTO accounts (login, password_hash, platform, player) "
         "VALUES (NULLIF(?, ''), ?, NULLIF(?, ''), ?)",
-        {account.login, account.passwordHash, account.platform, toJson(player)});
+        {account.login, account.passwordHash, account.platform, record});
 }
 
 void Accounts::update(const Account& account) {
@@ -168,18 +169,33 @@ Player Accounts::load(const Account& account) {
         settleRecord(catalogue_, player);
         return player;
     } catch (const std::exception& error) {
-        throw std::runtime_error(
-            fmt::format("The player of account {} is damaged: {}", account.number, error.what()));
+        throw ServerFault(
+            fmt::format("The player of account {} is damaged: {}", account.number, inOwnWords(error)));
     }
 }
 
 // The post box is what grows with play, and its cap (held_for_you.h) keeps it well short of the bound, so
-// this is the last guard of it: a request that would still pass it changes nothing, and says the box is full.
+// the bound is the last guard of it: a request that would still pass it changes nothing. The record is then
+// checked as the next request will read it, so that no arithmetic of play can save what the reader refuses:
+// a request whose record fails is the server's own fault, and is refused with nothing saved.
 void Accounts::save(const Account& account, const Player& player) {
-    std::string record = toJson(player);
-    require(record.size() <= kLongestRecord, kPostBoxFull);
+    const std::string record = requireReadable(account, player);
     database_.run("UPDATE accounts SET name = NULLIF(?, ''), player = ? WHERE number = ?",
                   {player.name, record, account.number});
+}
+
+std::string Accounts::requireReadable(const Account& account, const Player& player) const {
+    Player whole = player;
+    restoreSetAside(whole);
+    std::string record = toJson(whole);
+    require(record.size() <= kLongestRecord, kRecordFull);
+    try {
+        requireSound(catalogue_, std::move(whole));
+    } catch (const RecordDamage& damage) {
+        throw ServerFault(fmt::format("The player of account {} would be saved damaged: {}", account.number,
+                                      damage.what()));
+    }
+    return record;
 }
 
 Accounts::Digest Accounts::digestOf(const std::string& password) const {

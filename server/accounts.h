@@ -13,6 +13,9 @@
 
 namespace sixfold::server {
 
+// The text of a request refused because the record would pass the bound that its reader takes.
+inline constexpr int kRecordFull = 91056;
+
 // How a player gets in: with a login and password, through a platform, or both. What is not set is empty.
 struct Account {
     std::int64_t number = 0;
@@ -68,11 +71,15 @@ public:
     // The account's player, its meaning checked and settled under the catalogue (see settleRecord()). A
     // record that its reader refuses is damaged, and refuses the request.
     Player load(const Account& account);
-    // Refuses the request, with nothing saved, when the record would be too long for load() to read.
+    // Refuses the request, with nothing saved, when the record would be too long for load() to read
+    // (kRecordFull), or would fail its model (a ServerFault).
     void save(const Account& account, const Player& player);
 
 private:
     using Digest = std::array<unsigned char, 32>;
+
+    // The record as it will be stored, once it is known to read back as it was written.
+    std::string requireReadable(const Account& account, const Player& player) const;
 
     Digest digestOf(const std::string& password) const;
     bool matches(const Account& account, const std::string& password);

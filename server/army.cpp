@@ -5,12 +5,15 @@
 #include <algorithm>
 
 #include "server/belongings.h"
+#include "server/set_aside.h"
 
 namespace sixfold::server {
 namespace {
 
+// What play writes ends within a wait of its start, but a clock set back may leave more than the client,
+// which counts in 32 bits, can show.
 Seconds timeLeft(Seconds end, Seconds now) {
-    return std::max<Seconds>(0, end - now);
+    return std::clamp<Seconds>(end - now, 0, kLongestCountdown);
 }
 
 Row soldierCells(const Catalogue& catalogue, const Unit& unit) {
@@ -50,7 +53,7 @@ Unit& addHero(const Catalogue& catalogue, Player& player, int heroId) {
     const HeroDef& def = catalogue.heroes.at(heroId);
     player.heroes[heroId] = {.id = heroId};
     player.skins.insert(def.skins.front().id());
-    const int unitId = player.units.empty() ? 1 : player.units.rbegin()->first + 1;
+    const int unitId = player.newUnitId();
     return player.units[unitId] = {
                .id = unitId, .heroes = {heroId, kNone, kNone, kNone}, .soldierClass = def.soldierClass};
 }
@@ -60,24 +63,28 @@ void advanceHeroes(Player& player, Seconds now) {
         if (hero.health > 0 && hero.healsAt <= now) hero.health = 0;
         if (hero.skillUpEndsAt != 0 && hero.skillUpEndsAt <= now) {
             hero.skillUpEndsAt = 0;
-            ++hero.skillLevel;
+            // A training begun under a catalogue of more levels may end past the widest that any has.
+            hero.skillLevel = std::min(hero.skillLevel + 1, static_cast<int>(kSkillLevels.most));
         }
     }
 }
 
+// A unit at or past the last level, as a catalogue of fewer levels leaves it, keeps the experience it has
+// for a catalogue of more.
 int addExperience(const Catalogue& catalogue, Unit& unit, std::int64_t exp) {
     const int before = unit.level;
+    if (unit.level >= catalogue.maxLevel()) return 0;
     exp += unit.exp;
     while (unit.level < catalogue.maxLevel() && exp >= catalogue.level(unit.level).exp)
         exp -= catalogue.level(unit.level++).exp;
-    unit.exp = unit.level < catalogue.maxLevel() ? static_cast<int>(exp) : 0;
+    unit.exp =
+        unit.level < catalogue.maxLevel() ? static_cast<int>(std::min<std::int64_t>(exp, kIntMost)) : 0;
     return unit.level - before;
 }
 
 bool servesAsSubHero(const Player& player, int heroId) {
-    return std::ranges::any_of(player.units, [&](const auto& entry) {
-        const auto& heroes = entry.second.heroes;
-        return std::find(heroes.begin() + 1, heroes.end(), heroId) != heroes.end();
+    return anyUnit(player, [&](const Unit& unit) {
+        return std::find(unit.heroes.begin() + 1, unit.heroes.end(), heroId) != unit.heroes.end();
     });
 }
 
@@ -86,7 +93,9 @@ int gradeOf(const Catalogue& catalogue, const Hero& hero) {
 }
 
 const SkinDef& skinOf(const Catalogue& catalogue, const Hero& hero) {
-    return catalogue.heroes.at(hero.id).skins.at(hero.skinNumber);
+    const std::vector<SkinDef>& skins = catalogue.heroes.at(hero.id).skins;
+    // A skin that the catalogue no longer has is kept in the record, for one that has it again.
+    return hero.skinNumber < std::ssize(skins) ? skins[hero.skinNumber] : skins.front();
 }
 
 HeroStats heroStats(const Catalogue& catalogue, const Player& player, const Hero& hero) {

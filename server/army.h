@@ -14,7 +14,8 @@ void advanceHeroes(Player& player, Seconds now);
 // Returns the levels gained.
 int addExperience(const Catalogue& catalogue, Unit& unit, std::int64_t exp);
 
-// While a hero serves another as a sub hero, the hero's own unit is in no list.
+// While a hero serves another as a sub hero, the hero's own unit is in no list. A unit set aside keeps its
+// sub heroes in its service.
 bool servesAsSubHero(const Player& player, int heroId);
 int gradeOf(const Catalogue& catalogue, const Hero& hero);
 const SkinDef& skinOf(const Catalogue& catalogue, const Hero& hero);

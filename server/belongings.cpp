@@ -1,5 +1,6 @@
 #include "server/belongings.h"
 
+#include "server/army.h"
 #include "server/refusal.h"
 
 namespace sixfold::server {
@@ -26,7 +27,9 @@ Equipment& ownPiece(Player& player, int id) {
 }
 
 void requireArmouryRoom(const Catalogue& catalogue, const Player& player, std::int64_t pieces) {
-    require(std::ssize(player.equipment) + pieces <= catalogue.limits.maxEquipment, kArmouryFull);
+    // A piece set aside still takes its room, for the day the catalogue gives it back.
+    const auto held = std::ssize(player.equipment) + std::ssize(player.setAside.equipment);
+    require(held + pieces <= catalogue.limits.maxEquipment, kArmouryFull);
 }
 
 int wornPiece(const Catalogue& catalogue, const Player& player, int heroId, int slot) {
@@ -69,7 +72,7 @@ Row equipmentRow(const Catalogue& catalogue, const Player& player, const Equipme
                {"state", wearer ? 1 : 0},
                {"hIdx", piece.wearer},
                {"hName", wearer ? wearer->nameText() : kNone},
-               {"hImg", wearer ? wearer->skins.at(player.heroes.at(wearer->id).skinNumber).image1() : "-1"}}
+               {"hImg", wearer ? skinOf(catalogue, player.heroes.at(wearer->id)).image1() : "-1"}}
         .add(attributeCells(def.bonus));
 }
 

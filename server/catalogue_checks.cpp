@@ -54,12 +54,6 @@ std::string joined(const std::vector<std::string_view>& names) {
 
 }  // namespace
 
-std::string Bounds::rule() const {
-    const std::string rule = least == most ? fmt::format("it must be {}", least)
-                                           : fmt::format("it must be from {} to {}", least, most);
-    return from.empty() ? rule : fmt::format("{}, by {}", rule, from);
-}
-
 void Place::refuse(std::string_view rule) const {
     throw CatalogueError(
         fmt::format("{}: {} is {}: {}", file, pointer.empty() ? "the file" : pointer, shown, rule));

@@ -14,6 +14,7 @@
 #include "server/catalogue.h"
 #include "server/checked_json.h"
 #include "server/random.h"
+#include "server/ranges.h"
 #include "server/reward.h"
 #include "server/wallet.h"
 
@@ -33,17 +34,6 @@ namespace sixfold::server {
 class CatalogueError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
-};
-
-// A whole number's range, both ends included.
-struct Bounds {
-    std::int64_t least = 0;
-    std::int64_t most = 0;
-    // Where an end comes from when another field sets it, as a limit of growth.json does.
-    std::string_view from;
-
-    bool holds(std::int64_t value) const { return least <= value && value <= most; }
-    std::string rule() const;
 };
 
 // A word field and what it is read as.
@@ -202,62 +192,18 @@ auto Field::object(Read read) const {
     }
 }
 
-// --- The ranges that several fields share, from what play does with them. ---
+// --- Ranges that only the catalogue uses; those shared with the records are in ranges.h. ---
 
-inline constexpr int kIntMost = std::numeric_limits<int>::max();
-
-// An amount that a player is given, a price or a cost: no more than a player may hold.
-inline constexpr Bounds kAmount{1, kMostHeld};
-inline constexpr Bounds kPrice{0, kMostHeld};
-inline constexpr Bounds kPercent{0, 100};
-// A weight of a draw; the total is checked against int's range by requireWeights.
-inline constexpr Bounds kWeight{0, kIntMost};
-// A period or a wait. The client keeps times as 32-bit seconds, which run out in 2038: a year on from now
-// stays well inside them.
-inline constexpr Bounds kSecondsWait{0, 366 * kDay};
-// Text ids of the client's packs, which it reads into 32-bit fields.
-inline constexpr Bounds kTextId{1, 99'999'999};
-
-// Ids are bounded so that the text ids and the picture names grown from them never meet another's: a hero's
-// name is 10000 + id below the soldier types' 20000, an item's 32000 + id below its description's 33000.
-inline constexpr Bounds kHeroIds{1, 9'999};
-inline constexpr Bounds kItemIds{1, 999};
-inline constexpr Bounds kSmallIds{0, 999};  // skills, soldier types and classes
-// A hero's skins are numbered in the last two digits of the skin's id.
-inline constexpr Bounds kSkinCount{1, 100};
 // A piece's slot is its type's tens, and a hero has four.
 inline constexpr Bounds kEquipmentTypes{0, kEquipSlots * 10 - 1};
-// A type's pieces are numbered by grade within its ten ids, the first of which is the type's own.
-inline constexpr Bounds kEquipmentGrades{1, 9};
 // Names and words that the author makes up, as a weapon's or a coupon's.
 inline constexpr std::size_t kShortName = 40;
-
-// What a hero's attributes grow by in play, and so what a unit's stats are worked out from. With the most of
-// each, a hero's attributes stay below 2 million and a unit's led attributes below 7 million, so that no sum
-// or percent of them passes an int: see unitStats and heroStats. A level's, a grade's and a share's growth
-// then scale a class's stats in 64 bits, and the result is held within what the client shows.
-inline constexpr Bounds kAttribute{0, 9'999};  // a hero's own, a stone's roll, a piece's bonus for each grade
-inline constexpr Bounds kGrades{1, 10};
-inline constexpr Bounds kReinforcements{0, 100};
-inline constexpr Bounds kAffection{1, 1'000'000};  // hundredths
-inline constexpr Bounds kLevels{1, 1000};
-inline constexpr Bounds kClassStat{0, 1'000'000};
-// Percent that one soldier type deals to, or takes from, another.
-inline constexpr Bounds kMatchup{0, 1000};
-// A skill's values in hundredths: with a level of at most 1000, base and growth stay below 2^31.
-inline constexpr Bounds kSkillBase{0, 1'000'000};
-inline constexpr Bounds kSkillPerLevel{0, 100'000};
 
 // The limits of growth.json that bound fields of other files.
 inline constexpr std::string_view kMaxGradeFrom = "growth.json's /limits/maxGrade";
 inline constexpr std::string_view kMaxEquipmentFrom = "growth.json's /limits/maxEquipment";
 inline constexpr std::string_view kMaxStartersFrom = "growth.json's /limits/maxStarters";
 inline constexpr std::string_view kMaxAffectionFrom = "growth.json's /limits/maxAffection";
-
-// Tables are read whole at start; none needs more rows than this, and a larger count is refused before its
-// rows are read.
-inline constexpr Bounds kRows{0, 1000};
-inline constexpr Bounds kSomeRows{1, 1000};
 
 // --- Checks across fields. ---
 

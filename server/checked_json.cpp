@@ -268,6 +268,16 @@ Misfit::Misfit(const CheckedJson* place, std::string problem, std::string member
       problem(std::move(problem)),
       member(std::move(member)) {}
 
+void misplaced(const CheckedJson& json, std::string_view belongs) {
+    throw Misfit{&json, fmt::format("is {} where {} belongs", excerpt(json), belongs)};
+}
+
+void repeated(const CheckedJson& key, bool heldBefore) {
+    const std::string_view which = heldBefore ? "a key that an earlier entry holds"
+                                              : "a key that comes before the key of the entry before it";
+    throw Misfit{&key, fmt::format("is {}, {}", excerpt(key), which)};
+}
+
 CheckedJson parseChecked(std::string_view text, WrittenNumbers* written) {
     // nlohmann's lexer takes a NUL for the end of the text and would read no further, passing over whatever
     // follows it. JSON holds none, not even in a string.

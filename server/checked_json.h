@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -91,11 +93,19 @@ template <typename Value>
 inline constexpr bool kReadAsNumber = (std::is_integral_v<Value> && !std::is_same_v<Value, bool>) ||
                                       (std::is_enum_v<Value> && !SpelledEnum<Value>);
 
+// Writes as nlohmann does.
+template <typename Value>
+struct CheckedWriter {
+    template <typename Given>
+    static auto to_json(CheckedJson& json, Given&& value)
+        -> decltype(nlohmann::adl_serializer<Value>::to_json(json, std::forward<Given>(value))) {
+        nlohmann::adl_serializer<Value>::to_json(json, std::forward<Given>(value));
+    }
+};
+
 template <typename Value, typename>
-struct CheckedSerializer {
+struct CheckedSerializer : CheckedWriter<Value> {
     static void from_json(const CheckedJson& json, Value& value) {
-        // nlohmann's conversion errors are short, and none quotes the document.
-        constexpr std::size_t kLongestConversionError = 160;
         try {
             if constexpr (kReadAsNumber<Value>) {
                 value = checkedNumber<Value>(json);
@@ -104,16 +114,99 @@ struct CheckedSerializer {
             }
         } catch (const Misfit&) {
             throw;
-        } catch (const std::exception& error) {
-            // Caught where it arose, so that the message can say where that was.
-            throw Misfit{&json, "is unreadable: " + clipped(oneLine(error.what()), kLongestConversionError)};
+        } catch (const std::exception&) {
+            // Caught where it arose, so that the message can say where that was. What the library says of it
+            // names the library's own workings, not the document's, so none of it is passed on.
+            throw Misfit{&json, "is " + excerpt(json) + ", which its field cannot hold"};
         }
     }
+};
 
-    template <typename Given>
-    static auto to_json(CheckedJson& json, Given&& value)
-        -> decltype(nlohmann::adl_serializer<Value>::to_json(json, std::forward<Given>(value))) {
-        nlohmann::adl_serializer<Value>::to_json(json, std::forward<Given>(value));
+// Texts, flags and containers are read here rather than by nlohmann: its errors speak of itself, as
+// "[json.exception.out_of_range.401] array index 0 is out of range", and its maps and sets keep only one of
+// two entries under one key, so that the other would be dropped silently at the next save.
+[[noreturn]] void misplaced(const CheckedJson& json, std::string_view belongs);
+
+template <>
+struct CheckedSerializer<std::string, void> : CheckedWriter<std::string> {
+    static void from_json(const CheckedJson& json, std::string& value) {
+        if (!json.is_string()) misplaced(json, "a text");
+        value = json.get_ref<const std::string&>();
+    }
+};
+
+template <>
+struct CheckedSerializer<bool, void> : CheckedWriter<bool> {
+    static void from_json(const CheckedJson& json, bool& value) {
+        if (!json.is_boolean()) misplaced(json, "true or false");
+        value = json.get_ref<const bool&>();
+    }
+};
+
+template <typename Element>
+struct CheckedSerializer<std::vector<Element>, void> : CheckedWriter<std::vector<Element>> {
+    static void from_json(const CheckedJson& json, std::vector<Element>& value) {
+        if (!json.is_array()) misplaced(json, "an array");
+        value.clear();
+        value.reserve(json.size());
+        for (const CheckedJson& element : json) value.push_back(element.template get<Element>());
+    }
+};
+
+template <typename Element, std::size_t kSize>
+struct CheckedSerializer<std::array<Element, kSize>, void> : CheckedWriter<std::array<Element, kSize>> {
+    static void from_json(const CheckedJson& json, std::array<Element, kSize>& value) {
+        if (!json.is_array() || json.size() != kSize) misplaced(json, "an array of " + std::to_string(kSize));
+        for (std::size_t index = 0; index < kSize; ++index) json[index].get_to(value[index]);
+    }
+};
+
+// A second entry under a key that an earlier one holds, or one whose key comes before the key of the entry
+// before it: maps and sets are written in the order of their keys, so that a JSON pointer that names the
+// n-th entry names the n-th of the map.
+[[noreturn]] void repeated(const CheckedJson& key, bool heldBefore);
+
+template <typename Container, typename Key>
+void requireAfterLast(const Container& container, const Key& key, const CheckedJson& json) {
+    if (container.empty()) return;
+    const auto& last = *container.rbegin();
+    const Key& lastKey = [&]() -> const Key& {
+        if constexpr (requires { last.first; }) {
+            return last.first;
+        } else {
+            return last;
+        }
+    }();
+    if (!(lastKey < key)) repeated(json, container.contains(key));
+}
+
+// A map whose keys are not texts is written as an array of [key, value] pairs.
+template <typename Key, typename Mapped>
+struct CheckedSerializer<std::map<Key, Mapped>, void> : CheckedWriter<std::map<Key, Mapped>> {
+    static_assert(!std::is_same_v<Key, std::string>, "a map of texts is written as an object");
+
+    static void from_json(const CheckedJson& json, std::map<Key, Mapped>& value) {
+        if (!json.is_array()) misplaced(json, "an array of [key, value] pairs");
+        value.clear();
+        for (const CheckedJson& entry : json) {
+            if (!entry.is_array() || entry.size() != 2) misplaced(entry, "a [key, value] pair");
+            const auto key = entry[0].template get<Key>();
+            requireAfterLast(value, key, entry[0]);
+            value.emplace_hint(value.end(), key, entry[1].template get<Mapped>());
+        }
+    }
+};
+
+template <typename Element>
+struct CheckedSerializer<std::set<Element>, void> : CheckedWriter<std::set<Element>> {
+    static void from_json(const CheckedJson& json, std::set<Element>& value) {
+        if (!json.is_array()) misplaced(json, "an array");
+        value.clear();
+        for (const CheckedJson& element : json) {
+            auto key = element.template get<Element>();
+            requireAfterLast(value, key, element);
+            value.insert(value.end(), std::move(key));
+        }
     }
 };
 

@@ -15,6 +15,7 @@
 #include "server/data_folder.h"
 #include "server/endpoints.h"
 #include "server/endpoints/quests.h"
+#include "server/faults.h"
 #include "server/lobby.h"
 #include "server/offers.h"
 #include "server/wallet.h"
@@ -163,7 +164,7 @@ std::string GameServer::handle(std::string_view endpoint, const Form& form) {
         // The replies of sales and of using an item carry their number even when refused.
         reply = Reply(refusal.text).val(0).json();
     } catch (const std::exception& error) {
-        spdlog::error("The server could not answer {}: {}", endpoint, error.what());
+        spdlog::error("The server could not answer {}: {}", endpoint, inOwnWords(error));
         reply = Reply(kNotSaved).json();
     }
     // No password outlives its request.

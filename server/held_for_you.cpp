@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "server/belongings.h"
-#include "server/record_meaning.h"
 #include "server/refusal.h"
 #include "server/rewards.h"
+#include "server/set_aside.h"
 #include "server/wallet.h"
 
 namespace sixfold::server {
@@ -94,6 +94,16 @@ void renew(Player& player, std::map<int, Post>::iterator letter, Seconds now) {
 }
 
 }  // namespace
+
+bool isReceivable(const Catalogue& catalogue, const Post& letter) {
+    return std::ranges::all_of(letter.attachments,
+                               [&](const Reward& reward) { return catalogueHas(catalogue, reward); });
+}
+
+std::size_t receivableLetters(const Catalogue& catalogue, const Player& player) {
+    return std::ranges::count_if(player.posts,
+                                 [&](const auto& entry) { return isReceivable(catalogue, entry.second); });
+}
 
 void requireRoomForLetters(const Player& player) {
     require(player.posts.size() < kMostLetters, kPostBoxFull);

@@ -8,6 +8,12 @@
 
 namespace sixfold::server {
 
+// Whether the catalogue has everything that a letter holds. One that it lacks waits in the box, unlisted,
+// for a catalogue that has it again.
+bool isReceivable(const Catalogue& catalogue, const Post& letter);
+// The letters that are listed: those that are receivable.
+std::size_t receivableLetters(const Catalogue& catalogue, const Player& player);
+
 // Puts what was earned and could not be held (see grantOrKeep()) in the post box, where it waits until there
 // is room for it. Each reward joins a "held for you" letter that is already waiting and has room for it, so
 // that a player who keeps winning at a cap has a few letters rather than one a win.
@@ -20,6 +26,9 @@ void sendKept(const Catalogue& catalogue, Player& player, std::span<const Reward
 // that the record's bound leaves room for them.
 inline constexpr std::size_t kMostLetters = 5'000;
 inline constexpr int kPostBoxFull = 91055;
+
+// The record's bound leaves room for the cap, and is kept by Accounts::save(), with a text of its own
+// (kRecordFull), since a box below its cap may still meet it when the rest of the record has grown.
 
 // Before what is sure to send letters, as a coupon or goods that come by post, or whose letters cannot be
 // refused later, as a battle's start.

@@ -71,8 +71,17 @@ const RewardSpelling& spellingOf(RewardType type) {
     return *std::ranges::find(kSpellings, type, &RewardSpelling::type);
 }
 
+// A stored reward is written whole, as rewardJson() writes it.
 void from_json(const CheckedJson& json, Reward& reward) {
-    reward = readReward(json);
+    if (!json.is_array() || json.empty()) misplaced(json, R"(a reward, as ["item", 11, 3])");
+    const auto spelling = std::ranges::find_if(kSpellings, [&](const RewardSpelling& each) {
+        return json[0].is_string() && json[0].get_ref<const std::string&>() == each.name;
+    });
+    if (spelling == std::end(kSpellings)) misplaced(json[0], "the name of a reward");
+    const std::size_t size = spelling->hasId ? 3 : 2;
+    if (json.size() != size) misplaced(json, fmt::format("a reward of {} values", size));
+    reward = {spelling->type, spelling->hasId ? checkedNumber<int>(json[1]) : 0,
+              checkedNumber<int>(json[size - 1])};
 }
 
 void to_json(CheckedJson& json, const Reward& reward) {

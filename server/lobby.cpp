@@ -219,7 +219,7 @@ void readLobbyFile(Fields& fields, const Catalogue& catalogue, Lobby& lobby) {
 
 void deliver(Player& player, const Letter& letter, Seconds now, const std::string& text) {
     const int id = player.newSerial();
-    player.posts[id] = {id, letter.type, letter.code, text, now, letter.attachments};
+    player.posts.emplace(id, Post{id, letter.type, letter.code, text, now, letter.attachments});
 }
 
 Lobby loadLobby(const std::filesystem::path& folder, const Catalogue& catalogue) {

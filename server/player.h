@@ -9,6 +9,7 @@
 
 #include "server/catalogue.h"
 #include "server/clock.h"
+#include "server/ranges.h"
 #include "server/reward.h"
 
 namespace sixfold::server {
@@ -91,7 +92,7 @@ struct Tally {
     int period = kNone;
 
     int in(int currentPeriod) const { return period == currentPeriod ? count : 0; }
-    void raise(int currentPeriod) { *this = {in(currentPeriod) + 1, currentPeriod}; }
+    void raise(int currentPeriod);
 };
 
 struct Attendance {
@@ -145,6 +146,9 @@ struct SetAside {
     std::map<int, Unit> units;
     std::map<int, Equipment> equipment;
     std::map<int, int> items;
+    // A main hero set aside, and the hero in play who stands in for it.
+    int mainHero = kNone;
+    int standIn = kNone;
 
     bool empty() const { return heroes.empty() && units.empty() && equipment.empty() && items.empty(); }
 };
@@ -187,10 +191,15 @@ struct Player {
     // Not a field of its own: toJson() writes it back into the fields it came from.
     SetAside setAside;
 
-    // An id for a piece of equipment or a post.
-    int newSerial() { return ++lastSerial; }
-    void count(Deed deed, std::int64_t times = 1) { deeds[deed] += times; }
+    // An id for a piece of equipment or a post, which no other holds.
+    int newSerial();
+    // A number for a new unit, above every unit's, set aside or not.
+    int newUnitId() const;
+    void count(Deed deed, std::int64_t times = 1);
 };
+
+// Raises a count that play shows, as a stage's tries, by one; one at the most an int holds stays there.
+void raiseCount(int& count);
 
 // The longest record that play makes, worked out in player_json.cpp. A longer one is damaged, and is refused
 // before it is parsed; no play saves one.

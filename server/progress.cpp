@@ -23,7 +23,9 @@ bool canGradeUp(const Catalogue& catalogue, const Player& player) {
 }
 
 bool canReinforce(const Catalogue& catalogue, const Player& player) {
-    return player.heroes.at(kPlayerHero).rein < catalogue.limits.maxRein &&
+    // The player's own hero may be set aside, or missing from a record that began with other starters.
+    const auto hero = player.heroes.find(kPlayerHero);
+    return hero != player.heroes.end() && hero->second.rein < catalogue.limits.maxRein &&
            std::ranges::any_of(catalogue.stones, [&](const Stone& stone) {
                return stone.kind != Stone::kReset && itemCount(player, stone.id) > 0;
            });

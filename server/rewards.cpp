@@ -54,7 +54,7 @@ Reward grantEquipment(const Catalogue& catalogue, Player& player, const Reward& 
     requireArmouryRoom(catalogue, player, reward.amount);
     for (int piece = 0; piece < reward.amount; ++piece) {
         const int id = player.newSerial();
-        player.equipment[id] = {.id = id, .kind = kind.id};
+        player.equipment.emplace(id, Equipment{.id = id, .kind = kind.id});
     }
     return reward;
 }

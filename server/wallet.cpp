@@ -9,12 +9,14 @@ namespace sixfold::server {
 void refill(Gauge& gauge, const Refill& rule, Seconds now) {
     // A clock that was set back must not stall the gauge until it has caught up.
     gauge.since = std::min(gauge.since, now);
-    const Seconds steps = (now - gauge.since) / rule.step;
-    if (gauge.amount + steps >= rule.cap) {
+    // A gauge that has waited long enough to fill is full, however long ago it began.
+    const Seconds missing = std::max(0, rule.cap - gauge.amount);
+    if (gauge.amount >= rule.cap || now - gauge.since >= missing * rule.step) {
         gauge = {std::max(gauge.amount, rule.cap), now};
-    } else {
-        gauge = {gauge.amount + static_cast<int>(steps), gauge.since + steps * rule.step};
+        return;
     }
+    const Seconds steps = (now - gauge.since) / rule.step;
+    gauge = {gauge.amount + static_cast<int>(steps), gauge.since + steps * rule.step};
 }
 
 void refill(Wallet& wallet, Seconds now) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/player.h"
+#include "server/ranges.h"
 #include "server/reply.h"
 
 namespace sixfold::server {
@@ -19,9 +20,6 @@ void refill(Gauge& gauge, const Refill& rule, Seconds now);
 void refill(Wallet& wallet, Seconds now);
 // 0 for a full gauge.
 Seconds untilRefill(const Gauge& gauge, const Refill& rule, Seconds now);
-
-// Well short of what the client's numbers can hold.
-inline constexpr std::int64_t kMostHeld = 999'999'999;
 
 // Every gain goes through here: one that would take a balance or a count past kMostHeld refuses the request
 // whole, since a gain cut at the cap would take the price and give less than was paid for.

@@ -108,6 +108,7 @@ std::vector<Outcome> readOutcomes(Request& request, std::vector<int> unreported)
 
 // The best rank for no unit lost, and one less for each third of the army.
 int rankOf(const std::vector<Outcome>& outcomes) {
+    if (outcomes.empty()) return 0;  // the record's model refuses a battle that no unit set out for
     const auto lost = std::ranges::count(outcomes, true, &Outcome::destroyed);
     const auto thirdsLost = (3 * lost + std::ssize(outcomes) - 1) / std::ssize(outcomes);
     return kBestRank - static_cast<int>(thirdsLost);
@@ -130,8 +131,9 @@ void giveExperience(Reply& reply, Request& request, Unit& unit, int exp) {
 void changeAffection(Reply& reply, const Catalogue& catalogue, Hero& hero, int change) {
     const int before = hero.affection;
     if (catalogue.heroes.at(hero.id).hasAffection()) {
-        hero.affection =
-            std::clamp(before + change, hero.married ? before : 0, catalogue.limits.maxAffection);
+        // Affection won under a catalogue of a higher cap is kept under a lower one.
+        const int most = std::max(before, catalogue.limits.maxAffection);
+        hero.affection = std::clamp(before + change, hero.married ? before : 0, most);
     }
     reply.add("hAff", {{"hIdx", hero.id}, {"aff", hero.affection - before}, {"now", hero.affection}});
 }
@@ -186,7 +188,7 @@ void rewardVictory(Reply& reply, Request& request, const Stage& stage, int rank)
     for (const Reward& prize : rollDrops(stage, request.random)) show(prize, false);
     give({RewardType::kGold, 0, stage.gold});
     sendKept(request.catalogue, request.player, kept, request.now);
-    ++record.wins;
+    raiseCount(record.wins);
     record.rank = std::max(record.rank, rank);
     request.player.count(stage.dungeon == 0 ? Deed::kWinStage : Deed::kWinDungeon);
 }
@@ -214,7 +216,7 @@ Reply endBattle(Request& request) {
         settleHeroes(reply, request, outcome, won);
     }
     // Counted here, not at the start: the map tells a chapter's opening until the stage has a try.
-    ++request.player.stages[stage.id].tries;
+    raiseCount(request.player.stages[stage.id].tries);
     request.player.count(Deed::kFight);
     if (won) rewardVictory(reply, request, stage, rank);
     return reply.add("main", progressRow(request).add({{"thisStage", stage.id},

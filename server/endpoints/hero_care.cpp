@@ -126,6 +126,8 @@ Reply startSkillUp(Request& request) {
 Reply finishSkillUp(Request& request) {
     Hero& hero = ownHero(request, "sIdx");
     require(hero.skillUpEndsAt != 0, kNotTraining);
+    // A training begun under a catalogue of more levels has no price in this one, and ends in its time.
+    require(hero.skillLevel < request.catalogue.maxSkillLevel(), kTopSkillLevel);
     const SkillUp& cost = request.catalogue.skillUps.at(hero.skillLevel);
     takeItem(request.player, cost.item, cost.amount);
     hero.skillUpEndsAt = 0;

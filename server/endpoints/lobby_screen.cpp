@@ -4,8 +4,8 @@
 #include "server/campaign.h"
 #include "server/endpoints.h"
 #include "server/endpoints/quests.h"
+#include "server/held_for_you.h"
 #include "server/lobby.h"
-#include "server/record_meaning.h"
 #include "server/rewards.h"
 #include "server/standing.h"
 
@@ -39,7 +39,9 @@ BoardView viewOf(const Board& board, Request& request) {
     const int length = static_cast<int>(board.days.size());
     const bool finished = !board.repeats && attendance.days >= length;
     const bool claimable = !finished && attendance.lastDay < dayOf(request.now);
-    return {(attendance.days - (claimable ? 0 : 1)) % length + 1, claimable, finished};
+    // The record's model keeps `days` at 1 or more once a day has been claimed.
+    const int last = std::max(0, attendance.days - (claimable ? 0 : 1));
+    return {last % length + 1, claimable, finished};
 }
 
 Row eventRow(const EventIcon& icon, int kind, int type, std::array<int, 3> ids, std::array<int, 3> values) {
@@ -136,7 +138,8 @@ Reply attend(Request& request) {
     const BoardView view = viewOf(board, request);
     require(view.claimable, kAlreadyAttended);
     Attendance& attendance = request.player.boards[board.type];
-    attendance = {attendance.days + 1, dayOf(request.now)};
+    raiseCount(attendance.days);
+    attendance.lastDay = dayOf(request.now);
     if (board.type == kDailyBoard) request.player.count(Deed::kAttend);
     const Reward given = grant(request, board.days.at(view.day - 1));
     return Reply().add(

@@ -8,7 +8,6 @@
 #include "server/endpoints.h"
 #include "server/held_for_you.h"
 #include "server/lobby.h"
-#include "server/record_meaning.h"
 #include "server/rewards.h"
 
 namespace sixfold::server {

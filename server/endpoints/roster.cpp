@@ -7,6 +7,7 @@
 #include "server/army.h"
 #include "server/belongings.h"
 #include "server/endpoints.h"
+#include "server/set_aside.h"
 #include "server/wallet.h"
 
 namespace sixfold::server {
@@ -55,12 +56,14 @@ Reply listUnits(Request& request) {
 
 Reply toggleStarter(Request& request) {
     Unit& unit = ownUnit(request, "uIdx1");
-    const auto starters =
-        std::ranges::count_if(request.player.units, [](const auto& entry) { return entry.second.starter; });
+    const auto isStarter = [](const auto& entry) { return entry.second.starter; };
+    const auto starters = std::ranges::count_if(request.player.units, isStarter);
+    // A starter set aside keeps its place in the line-up, for the day the catalogue gives it back.
+    const auto setAside = std::ranges::count_if(request.player.setAside.units, isStarter);
     if (unit.starter)
         require(starters > 1, kLastStarter);
     else
-        require(starters < request.catalogue.limits.maxStarters, kLineUpFull);
+        require(starters + setAside < request.catalogue.limits.maxStarters, kLineUpFull);
     unit.starter = !unit.starter;
     return Reply();
 }
@@ -110,14 +113,20 @@ Reply showUnit(Request& request) {
 
 // Why a hero cannot join `unit` as a sub hero, as a text id; 0 when the hero can. The hero's own unit is
 // put away meanwhile, so it must be neither in the line-up nor home to other heroes.
+// A unit set aside keeps its heroes where they stand.
 int obstacleToJoining(const Player& player, int heroId, const Unit& unit) {
     if (servesAsSubHero(player, heroId)) return kServesElsewhere;
-    for (const auto& [id, own] : player.units) {
-        if (own.heroes.front() != heroId) continue;
-        if (id == unit.id || std::ranges::count(own.heroes, kNone) < kSubHeroSlots) return kCannotTakeSlot;
-        if (own.starter) return kCommandsStarter;
-    }
-    return 0;
+    int obstacle = 0;
+    anyUnit(player, [&](const Unit& own) {
+        if (own.heroes.front() != heroId) return false;
+        if (own.id == unit.id || std::ranges::count(own.heroes, kNone) < kSubHeroSlots) {
+            obstacle = kCannotTakeSlot;
+        } else if (own.starter) {
+            obstacle = kCommandsStarter;
+        }
+        return obstacle != 0;
+    });
+    return obstacle;
 }
 
 Reply listCandidates(Request& request) {

@@ -168,6 +168,7 @@ TEST_F(CapsTest, APieceThatMeetsAFullArmouryIsKeptOrWaitsOrRefusedButNeverSold) 
         for (int stage = 1; stage <= last; ++stage) saved.stages[stage] = {1, 1, 1};
     };
     const auto pieceLetter = [&](Player& saved) {
+        saved.lastSerial = std::max(saved.lastSerial, kPieceLetter);
         saved.posts = {{kPieceLetter,
                         {kPieceLetter, kHeldForYou, kHeldForYou, "", now, {{RewardType::kEquipment, 1005}}}}};
     };

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "server/accounts.h"
 #include "server/held_for_you.h"
 #include "server/wallet.h"
 #include "tests/server/stored_record.h"
@@ -8,16 +9,14 @@ namespace sixfold::server {
 namespace {
 
 constexpr int kPostBoxFull = 91055;
-constexpr int kCouponAccepted = 91081;
 const Form kCoupon{{"coupon", "SIXBANNERS"}};
 const Form kFirstStage{{"sIdx", 1}};
 
-// Adds letters of one gold each, with `text` in each, of a kind that takes nothing more.
-void fillBox(Player& player, std::size_t letters, const std::string& text = "") {
+// Adds letters of one gold each, or of `reward`, of a kind that takes nothing more.
+void fillBox(Player& player, std::size_t letters, Reward reward = {RewardType::kGold, 0, 1}) {
     for (std::size_t letter = 0; letter < letters; ++letter) {
         const int id = player.newSerial();
-        player.posts[id] = {
-            .id = id, .type = 0, .code = 0, .text = text, .attachments = {{RewardType::kGold, 0, 1}}};
+        player.posts[id] = {.id = id, .type = 0, .code = 0, .attachments = {reward}};
     }
 }
 
@@ -69,25 +68,45 @@ TEST_F(StoredRecordTest, AClaimThatCanBeHeldIsGivenThoughTheBoxIsFull) {
     EXPECT_EQ(player().posts.size(), kMostLetters);
 }
 
-// Whatever takes a record past what its reader takes is refused before it is saved, and the record stays
-// readable, so its player can receive letters and go on.
+// Whatever takes a record past what its reader takes is refused before it is saved, with a text of its own,
+// and the record stays readable, so its player can receive letters and go on.
 TEST_F(StoredRecordTest, NoRequestSavesARecordPastTheBound) {
-    // Few letters with long texts: the box is below its cap, and the record a coupon's letter short of the
-    // bound.
-    const std::string text(4000, 'x');
-    edit([&](Player& player) { fillBox(player, (kLongestRecord - 100'000) / text.size(), text); });
-    // The day's first request marks its start, and adds a few bytes.
-    EXPECT_EQ(code("0500_unit.php"), 0);
-    const std::size_t room = kLongestRecord - stored().size();
-    edit([&](Player& player) { player.posts.rbegin()->second.text += std::string(room - 40, 'x'); });
+    // Past the box's cap, where only a battle's end may still add a letter, the letters take the record to a
+    // few bytes short of the bound: less than the letter in which the battle's gold, which cannot be held,
+    // would wait.
+    EXPECT_EQ(code("0910_play_start.php", kFirstStage), 0);
+    damage([](Player& player) {
+        player.wallet.gold = static_cast<int>(kMostHeld);
+        const Reward stamina{RewardType::kStamina, 0, 1};
+        const std::size_t empty = toJson(player).size();
+        fillBox(player, 1, stamina);
+        const std::size_t first = toJson(player).size();
+        // Later letters have longer serials.
+        fillBox(player, (kLongestRecord - empty) / (first - empty) * 9 / 10, stamina);
+        const std::size_t most = toJson(player).size();
+        fillBox(player, 1, stamina);
+        const std::size_t letter = toJson(player).size() - most;
+        fillBox(player, (kLongestRecord - most) / letter - 2, stamina);
+        std::size_t room = kLongestRecord - toJson(player).size() - 30;
+        for (auto post = player.posts.begin(); room > 0; ++post) {
+            const std::size_t added = std::min<std::size_t>(room, 60);
+            post->second.text.append(added, 'x');
+            room -= added;
+        }
+    });
     ASSERT_LE(stored().size(), kLongestRecord);
+    const Player full = playerFromJson(stored());
+    ASSERT_GT(full.posts.size(), kMostLetters);
 
     const std::string before = stored();
-    EXPECT_EQ(code("0430_main_coupon.php", kCoupon), kPostBoxFull);
+    EXPECT_EQ(code("0920_play_end.php", wonBattle()), kRecordFull);
     EXPECT_EQ(stored(), before);
     EXPECT_EQ(code("0500_unit.php"), 0);
-    EXPECT_EQ(code("0411_main_post_receive.php", {{"pIdx", player().posts.rbegin()->first}}), 0);
-    EXPECT_EQ(code("0430_main_coupon.php", kCoupon), kCouponAccepted);
+    // Room for the battle's gold and what it drops.
+    auto letter = full.posts.rbegin();
+    for (int received = 0; received < 10; ++received, ++letter)
+        EXPECT_EQ(code("0411_main_post_receive.php", {{"pIdx", letter->first}}), 0);
+    EXPECT_EQ(code("0920_play_end.php", wonBattle()), 0);
     EXPECT_LE(stored().size(), kLongestRecord);
 }
 

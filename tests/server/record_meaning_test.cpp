@@ -53,11 +53,14 @@ TEST_F(RecordMeaningTest, ARecordThatPlayCannotMakeIsDamaged) {
         {hero + "/skinNumber", "-1", "field " + hero + "/skinNumber is -1: it must be from 0 to 99"},
         {hero + "/rein", "2000000000", "field " + hero + "/rein is 2000000000: it must be from 0 to 100"},
         {hero + "/reinforced/str", "2000000000",
-         "field " + hero + "/reinforced/str is 2000000000: it must be from 0 to 999900"},
+         "field " + hero +
+             "/reinforced/str is 2000000000: it must be from 0 to 0, the most that 0 reinforcements add"},
+        {hero + "/skillUpEndsAt", "253402300800",
+         "field " + hero + "/skillUpEndsAt is 253402300800: it must be from 0 to 253402300799"},
         {hero + "/gradeUps", "-1", "field " + hero + "/gradeUps is -1: it must be from 0 to "},
         {hero + "/skillLevel", "0", "field " + hero + "/skillLevel is 0: it must be from 1 to 1001"},
         {hero + "/health", "-1", "field " + hero + "/health is -1: it must be from 0 to 1000"},
-        {"/battle/units", "[99]", "field /battle/units/0 names unit 99, which is not held"},
+        {"/battle/units", "[99]", "field /battle/units names units, but no battle is open"},
         {"/heroes/0/1/id", "1001", "field /heroes/0/1/id is 1001, but its key is 1000"},
         {"/items/0/1", "-5", "field /items/0/1 is -5: it must be from 0 to 999999999"},
         {"/wallet/gold", "-5", "field /wallet/gold is -5: it must be from 0 to 999999999"},
@@ -102,7 +105,7 @@ TEST_F(RecordMeaningTest, AHeroThatStandsInTwoPlacesPlayCannotGiveIsDamage) {
     const CapturedLog log;
     for (const auto& row : cases) {
         write(sound);
-        edit([&](Player& player) {
+        damage([&](Player& player) {
             auto unit = player.units.begin();
             Unit& first = unit->second;
             row.place(first, std::next(unit)->second);
@@ -182,8 +185,9 @@ TEST_F(RecordMeaningTest, WhatANewerCatalogueLacksIsSetAsideAndKept) {
     EXPECT_EQ(kept.units.rbegin()->first, unit + 1);
     EXPECT_EQ(std::ssize(kept.equipment), pieces);
     EXPECT_EQ(kept.items.at(goneItem), 3);
-    EXPECT_NE(kept.mainHero, gone) << "a main hero in play leads the lobby";
-    EXPECT_EQ(kept.heroes.at(1000).skinNumber, 0);
+    EXPECT_EQ(kept.mainHero, gone) << "the main hero is kept for the catalogue that has it again";
+    EXPECT_NE(call("0400_main.php")["main"][0]["mHeroIdx"], gone) << "a main hero in play leads the lobby";
+    EXPECT_EQ(kept.heroes.at(1000).skinNumber, 1) << "the skin worn is kept for a catalogue that has it";
 }
 
 // A battle begun on a stage that a newer catalogue lacks is told as no battle, and the next one starts.

@@ -61,6 +61,13 @@ protected:
         write(written.replace(written.find(marker), marker.size(), text));
     }
 
+    // Changes the stored record as no play could, past the check that keeps a request from saving it.
+    void damage(const std::function<void(Player&)>& change) {
+        Player player = playerFromJson(stored());
+        change(player);
+        write(toJson(player));
+    }
+
     nlohmann::json storedAt(const std::string& pointer) {
         return nlohmann::json::parse(stored()).at(nlohmann::json::json_pointer(pointer));
     }

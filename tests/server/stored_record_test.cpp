@@ -49,35 +49,41 @@ TEST_F(StoredRecordTest, NumbersAreReadOnlyWhenTheyFitTheirField) {
         player.heroes[1] = {.id = 1};
         player.skins.insert(100);
         player.count(Deed::kSummon);
-        player.posts[7] = {.id = 7, .attachments = {{RewardType::kItem, 11, 3}}};
+        const int letter = player.newSerial();
+        player.posts[letter] = {.id = letter, .attachments = {{RewardType::kItem, 11, 3}}};
     });
     const struct {
         const char* pointer;
         const char* number;
         bool fits;
     } cases[] = {
-        // The scenario has no range of its own, so the edges of an int are read as they are.
-        {"/scenario", "2147483647", true},
-        {"/scenario", "2147483648", false},
-        {"/scenario", "-2147483648", true},
-        {"/scenario", "-2147483649", false},
+        // The edition has no range of its own, so the edges of an int are read as they are.
+        {"/edition", "2147483647", true},
+        {"/edition", "2147483648", false},
+        {"/edition", "-2147483648", true},
+        {"/edition", "-2147483649", false},
         {"/wallet/gold", "12.0", false},  // floats are refused: the parser has rounded one past 64 bits
         {"/wallet/gold", "1e300", false},
-        {"/joinedAt", "9223372036854775807", true},
+        // A moment fits 64 bits, and the record's model holds it to the years that a date can spell.
+        {"/joinedAt", "253402300799", true},
+        {"/joinedAt", "9223372036854775807", false},
         {"/joinedAt", "9223372036854775808", false},
-        {"/joinedAt", "-9223372036854775808", true},
         {"/joinedAt", "-9223372036854775809", false},
         {"/heroes/0/0", "4294967297", false},            // a map's key
         {"/heroes/0/1/affection", "4294967396", false},  // a record inside a map
         {"/skins/0", "4294967396", false},
         {"/deeds/0/0", "4294967306", false},  // the deed itself
-        {"/deeds/0/1", "9223372036854775807", true},
+        {"/deeds/0/1", "4611686018427387904", true},
+        {"/deeds/0/1", "9223372036854775807", false},
         {"/deeds/0/1", "18446744073709551615", false},
         {"/posts/0/1/attachments/0/1", "2147483659", false},  // a reward's id
         {"/posts/0/1/type", "-2147483645", true},
         {"/posts/0/1/attachments/0/2", "-4294967293", false},
     };
+    EXPECT_EQ(code("0700_summon.php"), 0);  // the day's login is counted
+    const std::string sound = stored();
     for (const auto& [pointer, number, fits] : cases) {
+        write(sound);
         store(pointer, number);
         const std::string before = stored();
         EXPECT_EQ(code("0700_summon.php"), fits ? 0 : kNotSaved) << pointer << " " << number;
@@ -86,7 +92,6 @@ TEST_F(StoredRecordTest, NumbersAreReadOnlyWhenTheyFitTheirField) {
         } else {
             EXPECT_EQ(stored(), before) << pointer << " " << number;
         }
-        store(pointer, "1");
     }
 }
 
