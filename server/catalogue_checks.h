@@ -25,10 +25,10 @@ namespace sixfold::server {
 // count. A rule that weighs a field against others of its row, as a range's two ends, is written in the
 // loader where the row is read, and refuses through the same `Field`. A value outside its rule, a field that
 // is missing, and a field that no loader reads (a misspelt optional field would keep its default) stop the
-// server with a `CatalogueError` that names the file, the field's JSON pointer and the rule. This header
-// holds the ranges that several fields share, and the checks across rows and tables: ids that must exist or
-// be unique, tables that the dice draw from, and rewards given together, which must add up to what a player
-// may hold. What rewards bring to the state that the catalogue puts a new player in is counted in
+// server with a `CatalogueError` that names the file, the field's JSON pointer and the rule. The widest
+// ranges, which the stored records share, are in ranges.h; this header holds the ranges that only the
+// catalogue uses, and the checks across rows and tables: ids that must exist or be unique, tables that the
+// dice draw from, and rewards given together, which must add up to what a player may hold. What rewards bring to the state that the catalogue puts a new player in is counted in
 // rewards_fit.h, and what play can give at all, which bounds the quests' targets, in play_gives.h.
 
 class CatalogueError : public std::runtime_error {
