@@ -112,7 +112,8 @@ bool readData(ByteSource& stream, std::uint64_t size, std::string& body) {
     return true;
 }
 
-// Its fields are held to the rules and bounds of a head's (RequestHead).
+// Each field is held to a head's field rules (isFieldLine), and the trailer to a head's count of fields on
+// its own, apart from the head's; each line to the bound of a chunk's line, not to a head's line bounds.
 bool readTrailer(ByteSource& stream, std::string& line) {
     for (std::size_t fields = 0; readLine(stream, line); ++fields) {
         if (line.empty()) return true;
