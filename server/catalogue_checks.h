@@ -28,8 +28,9 @@ namespace sixfold::server {
 // server with a `CatalogueError` that names the file, the field's JSON pointer and the rule. The widest
 // ranges, which the stored records share, are in ranges.h; this header holds the ranges that only the
 // catalogue uses, and the checks across rows and tables: ids that must exist or be unique, tables that the
-// dice draw from, and rewards given together, which must add up to what a player may hold. What rewards bring to the state that the catalogue puts a new player in is counted in
-// rewards_fit.h, and what play can give at all, which bounds the quests' targets, in play_gives.h.
+// dice draw from, and rewards given together, which must add up to what a player may hold. What rewards bring
+// to the state that the catalogue puts a new player in is counted in rewards_fit.h, and what play can give at
+// all, which bounds the quests' targets, in play_gives.h.
 
 class CatalogueError : public std::runtime_error {
 public:
