@@ -149,8 +149,15 @@ struct SetAside {
     // A main hero set aside, and the hero in play who stands in for it.
     int mainHero = kNone;
     int standIn = kNone;
+    // A hero's injury that the catalogue lacks is over while it lacks it, and a piece worn in a slot that
+    // another piece fills under this catalogue is off: each by its hero or piece, as the record had it.
+    std::map<int, int> injuries;
+    std::map<int, int> wearers;
 
-    bool empty() const { return heroes.empty() && units.empty() && equipment.empty() && items.empty(); }
+    bool empty() const {
+        return heroes.empty() && units.empty() && equipment.empty() && items.empty() && injuries.empty() &&
+               wearers.empty();
+    }
 };
 
 // Everything one account owns and has done. It is loaded and saved whole; player_json.cpp lists the fields.

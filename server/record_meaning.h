@@ -33,7 +33,8 @@ public:
 //   in the armoury and its starters a place in the line-up. When the main hero is set aside, the first hero
 //   still in play takes its place until the catalogue has it again;
 // - a hero whose worn skin is gone is shown in its first, and keeps the skin it owned and wore; an injury
-//   that is gone is over; a second piece worn in one slot, once a kind has moved to another, is taken off;
+//   that is gone is over, and a second piece worn in one slot, once a kind has moved to another, is off,
+//   each until the catalogue has it again, unless play has changed it meanwhile;
 // - an open battle that names a unit set aside is given up, and a shop stock that names what the catalogue
 //   lacks is dropped, to be filled anew: only that part is lost, never a player's own;
 // - a letter that holds a reward the catalogue lacks waits in the box, unlisted, until it has it again;

@@ -32,8 +32,12 @@ void settleHeroes(const Catalogue& catalogue, Player& player, SetAside& aside) {
             aside.heroes.emplace(id, hero);
         } else {
             settleSkin(player, index, hero, *def);
-            // An injury is named by its severity; one that the catalogue no longer has is over.
-            if (hero.health > 0 && catalogue.injuries.find(hero.health) == nullptr) hero.health = 0;
+            // An injury is named by its severity; one that the catalogue no longer has is over until it has
+            // it again.
+            if (hero.health > 0 && catalogue.injuries.find(hero.health) == nullptr) {
+                aside.injuries.emplace(id, hero.health);
+                hero.health = 0;
+            }
         }
         ++index;
     }
@@ -53,8 +57,10 @@ void setAsideEquipment(const Catalogue& catalogue, Player& player, SetAside& asi
         const EquipDef* def = catalogue.equipment.find(piece.kind);
         // A hero wears one piece a slot. A newer catalogue that moves a kind to another slot may leave two in
         // one; the later is taken off rather than the record refused, so that its player is not locked out.
-        if (piece.wearer != kNone && def && !wornSlots.emplace(piece.wearer, def->slot()).second)
+        if (piece.wearer != kNone && def && !wornSlots.emplace(piece.wearer, def->slot()).second) {
+            aside.wearers.emplace(id, piece.wearer);
             piece.wearer = kNone;
+        }
         if (def == nullptr || aside.heroes.contains(piece.wearer)) aside.equipment.emplace(id, piece);
     }
 }
@@ -138,6 +144,18 @@ void restoreSetAside(Player& player) {
     }
     // The stand-in steps down unless the player has chosen another main hero meanwhile.
     if (aside.mainHero != kNone && player.mainHero == aside.standIn) player.mainHero = aside.mainHero;
+    // An injury and a piece come back as they were unless play has changed them meanwhile: a hero hurt anew,
+    // a piece worn again, or sold.
+    for (const auto& [id, health] : aside.injuries) {
+        const auto hero = player.heroes.find(id);
+        if (hero != player.heroes.end() && hero->second.health == 0) hero->second.health = health;
+    }
+    for (const auto& [id, wearer] : aside.wearers) {
+        const auto piece = player.equipment.find(id);
+        if (piece != player.equipment.end() && piece->second.wearer == kNone &&
+            player.heroes.contains(wearer))
+            piece->second.wearer = wearer;
+    }
     aside = {};
 }
 

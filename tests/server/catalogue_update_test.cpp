@@ -22,6 +22,10 @@ constexpr int kGoneKind = 1061;
 constexpr int kGoneItem = 56;
 constexpr int kGoneClass = 20;
 constexpr int kSkinnedHero = 1300;
+constexpr int kGoneInjury = 3;
+// Two kinds that the skinned hero may wear, in slots 0 and 1; a variant moves the first to slot 1.
+constexpr int kMovedKind = 1021;
+constexpr int kSlotOneKind = 1041;
 
 // Takes out of `list` every value that `gone` picks.
 template <typename Gone>
@@ -118,6 +122,13 @@ const Variant kVariants[] = {
          dropRewards(files, "item", [](int id) { return id == kGoneItem; });
      },
      "items"},
+    {"the worst injury removed",
+     [](Files& files) {
+         dropFrom(files["growth.json"]["injuries"],
+                  [](const ordered_json& row) { return row["id"] == kGoneInjury; });
+     }},
+    {"a kind of equipment moved to another slot",
+     [](Files& files) { files["items.json"]["equipment"][(kMovedKind - 1000) / 10]["type"] = 12; }},
     {"a stage removed",
      [](Files& files) {
          ordered_json& armies = files["campaign.json"]["dungeons"].back()["armies"];
@@ -204,8 +215,8 @@ protected:
     int made_ = 0;
 };
 
-// What a variant's catalogue lacks, as the shipped one had it: a hero, a unit's heroes and class, a piece,
-// a stack, by what the record holds.
+// What a variant's catalogue lacks, as the shipped one had it: a hero, its injury, a unit's heroes and
+// class, a piece and where pieces are worn, a stack, by what the record holds.
 nlohmann::json kept(const std::string& record) {
     const nlohmann::json whole = nlohmann::json::parse(record);
     nlohmann::json parts;
@@ -219,8 +230,10 @@ nlohmann::json kept(const std::string& record) {
         if (unit["soldierClass"] == kGoneClass || unit["heroes"][0] == kGoneHero)
             parts["units"].push_back(unit);
     }
-    for (const auto& entry : whole["equipment"])
+    for (const auto& entry : whole["equipment"]) {
         if (entry[1]["kind"] == kGoneKind) parts["equipment"].push_back(entry);
+        if (entry[1]["wearer"] == kSkinnedHero) parts["worn"].push_back(entry);
+    }
     for (const auto& entry : whole["items"])
         if (entry[0] == kGoneItem) parts["items"].push_back(entry);
     parts["mainHero"] = whole["mainHero"];
@@ -236,7 +249,14 @@ TEST_F(CatalogueUpdateTest, NoUpdateLocksAPlayerOutLosesWhatTheyHoldOrKeepsItOnT
         player.skins.insert(kSkinnedHero * 100 + 1);
         player.mainHero = kGoneHero;
         for (auto& [id, piece] : player.equipment)
-            if (piece.kind == kGoneKind) piece.wearer = kSkinnedHero;
+            piece.wearer = piece.kind == kGoneKind ? kSkinnedHero : kNone;
+        for (const int kind : {kMovedKind, kSlotOneKind}) {
+            const int serial = ++player.lastSerial;
+            player.equipment[serial] = {.id = serial, .kind = kind, .wearer = kSkinnedHero};
+        }
+        Hero& hurt = player.heroes.at(kSkinnedHero);
+        hurt.health = kGoneInjury;
+        hurt.healsAt = player.joinedAt + 1800;
         player.items[kGoneItem] = 2;
         player.wallet.gold = player.wallet.runes = 100'000;
     });
