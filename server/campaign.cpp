@@ -37,6 +37,9 @@ constexpr char kVillain = '*';
 constexpr int kMostPoints = 100;
 static_assert(std::int64_t{kChapters.most} * kStagesPerChapter * kMostPoints <= kIntMost);
 static_assert(std::int64_t{kFloors.most} * kMostPoints <= kIntMost);
+// Every stage's id is one that a stored record may name.
+static_assert(kDifficulties.most * kIdsPerDifficulty + kIdsPerDifficulty - 1 <= kStageIds.most);
+static_assert(kDungeonCount * kIdsPerDungeon + kFloors.most <= kStageIds.most);
 
 // A curve of evenly spaced points, and the value at `step` (from 1) of `steps` on the line through them.
 struct Curve {

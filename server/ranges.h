@@ -47,6 +47,8 @@ inline constexpr Bounds kTextId{1, 99'999'999};
 // Ids are bounded so that the text ids and the picture names grown from them never meet another's: a hero's
 // name is 10000 + id below the soldier types' 20000, an item's 32000 + id below its description's 33000.
 inline constexpr Bounds kHeroIds{1, 9'999};
+// A stage's id: a difficulty's stages within its hundred, and a dungeon's floors within its thousand.
+inline constexpr Bounds kStageIds{1, 9'999};
 inline constexpr Bounds kItemIds{1, 999};
 inline constexpr Bounds kSmallIds{0, 999};  // skills, soldier types and classes
 // A hero's skins are numbered in the last two digits of the skin's id.

@@ -193,10 +193,18 @@ void checkBelongings(const Player& player) {
     for (const int skin : player.skins) requireWithin(fmt::format("/skins/{}", index++), skin, kSkinIds);
 }
 
+// A stage named where none may be is -1 (kNone).
+void requireStageOrNone(const std::string& at, int stage) {
+    if (stage != kNone) requireWithin(at, stage, kStageIds);
+}
+
 void checkStages(const Player& player) {
+    requireStageOrNone("/lastStage", player.lastStage);
+    requireStageOrNone("/battle/stage", player.battle.stage);
     std::size_t index = 0;
     for (const auto& [id, record] : player.stages) {
         const Spot place{"stages", index++};
+        requireWithin(place.key(), id, kStageIds);
         requireWithin(place, "/tries", record.tries, kTimesDone);
         requireWithin(place, "/wins", record.wins, kTimesDone);
         requireWithin(place, "/rank", record.rank, kRanks);

@@ -1,6 +1,6 @@
-// Structured mutations of a real record, each played over every endpoint. Seeded; a longer run takes
-// SIXFOLD_RECORD_FUZZ_SEED and SIXFOLD_RECORD_FUZZ_COUNT from the environment, as tools/fuzz_records.sh
-// gives them.
+// Structured mutations of a real record, one to three at a time, each played over every endpoint. Seeded; a
+// longer run takes SIXFOLD_RECORD_FUZZ_SEED and SIXFOLD_RECORD_FUZZ_COUNT from the environment, as
+// tools/fuzz_records.sh gives them.
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -215,8 +215,10 @@ TEST_F(RecordFuzzTest, NoMutationOfARealRecordCrashesLeaksOrSavesWhatItsReaderRe
     const CapturedLog log;
     int refusedWhole = 0;
     for (int round = 0; round < count; ++round) {
+        // One change, or two or three together: values that each pass alone may not pass together.
         json record = real;
-        const std::string change = mutate(record, random);
+        std::string change = mutate(record, random);
+        for (int more = 0; more < 2 && random() % 2 == 0; ++more) change += "; " + mutate(record, random);
         const std::string mutated = record.dump();
         const Player asPlayed = isSound(mutated) ? playerFromJson(mutated) : playerFromJson(real.dump());
         refusedWhole += !isSound(mutated);
